@@ -13,7 +13,7 @@ add_executable(kalvio_icon_png ${CMAKE_CURRENT_SOURCE_DIR}/icon/WriteIconPng.cpp
                                ${CMAKE_CURRENT_SOURCE_DIR}/AppPictures.cpp)
 set_target_properties(kalvio_icon_png PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 target_include_directories(kalvio_icon_png PRIVATE ${PROJECT_SOURCE_DIR})
-target_link_libraries(kalvio_icon_png PRIVATE Qt6::Gui)
+target_link_libraries(kalvio_icon_png PRIVATE kalvio_controls_logic Qt6::Gui)
 
 set(kalvio_icon_file ${CMAKE_CURRENT_BINARY_DIR}/kalvio.png)
 add_custom_command(OUTPUT ${kalvio_icon_file}

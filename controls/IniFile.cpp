@@ -3,12 +3,19 @@
 
 #include "controls/IniGT.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "controls/SafeFileWriter.h"
 
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
 #include <limits>
 #include <tuple>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kalvio {
 
@@ -210,6 +217,55 @@ std::optional<std::int32_t> parseInteger(QByteArrayView digits)
     return static_cast<std::int32_t>(value);
 }
 
+// A settings file is a few hundred bytes; anything far larger is not ours.
+constexpr qint64 kLargestFile = 1024 * 1024;
+
+enum class FileState { Missing, Read, Unusable };
+
+struct FileContents {
+    FileState state = FileState::Missing;
+    QByteArray bytes;
+};
+
+// Only a regular file is read: a FIFO would block for ever and a device such
+// as /dev/zero would never end.  The type is taken from the opened file
+// itself, and opening does not wait for a FIFO's writer.
+FileContents readSettingsFile(const QString &path)
+{
+    if (path.isEmpty()) {
+        return {FileState::Unusable, {}};
+    }
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return {errno == ENOENT ? FileState::Missing : FileState::Unusable, {}};
+    }
+    FileContents contents{FileState::Unusable, {}};
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kLargestFile) {
+        // Read to the end, not to the size seen: the file may have changed.
+        QByteArray bytes(static_cast<qsizetype>(info.st_size) + 1, Qt::Uninitialized);
+        qsizetype filled = 0;
+        bool failed = false;
+        while (!failed && filled <= kLargestFile) {
+            if (filled == bytes.size()) {
+                bytes.resize(std::min<qsizetype>(bytes.size() * 2, kLargestFile + 1));
+            }
+            const ssize_t got = ::read(fd, bytes.data() + filled, static_cast<size_t>(bytes.size() - filled));
+            if (got == 0) {
+                break;
+            }
+            failed = got < 0 && errno != EINTR;
+            filled += got > 0 ? got : 0;
+        }
+        if (!failed && filled <= kLargestFile) {
+            bytes.truncate(filled);
+            contents = {FileState::Read, bytes};
+        }
+    }
+    ::close(fd);
+    return contents;
+}
+
 [[noreturn]] void failWrite(const QString &path)
 {
     throw IniWriteError((path + QStringLiteral(" に書き込めません")).toStdString());
@@ -289,41 +345,23 @@ std::optional<QByteArray> IniFile::withInteger(QByteArrayView text, QByteArrayVi
 
 std::int32_t IniFile::readInteger(const QString &section, const QString &key, std::int32_t defaultValue) const
 {
-    QFile file(path_);
-    if (path_.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    const FileContents file = readSettingsFile(path_);
+    if (file.state != FileState::Read) {
         return defaultValue;
     }
-    const QByteArray text = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return defaultValue;
-    }
-    return findInteger(text, section.toUtf8(), key.toUtf8()).value_or(defaultValue);
+    return findInteger(file.bytes, section.toUtf8(), key.toUtf8()).value_or(defaultValue);
 }
 
 void IniFile::writeInteger(const QString &section, const QString &key, std::int32_t value) const
 {
-    if (path_.isEmpty()) {
+    // Never replace a file whose contents could not be kept, nor one that is
+    // not a settings file at all.
+    const FileContents old = readSettingsFile(path_);
+    if (old.state == FileState::Unusable) {
         failWrite(path_);
     }
-    QByteArray old;
-    {
-        QFile file(path_);
-        if (file.open(QIODevice::ReadOnly)) {
-            old = file.readAll();
-            if (file.error() != QFileDevice::NoError) {
-                failWrite(path_);
-            }
-        } else if (file.exists()) {
-            // Never replace a file whose contents could not be kept.
-            failWrite(path_);
-        }
-    }
-    const std::optional<QByteArray> updated = withInteger(old, section.toUtf8(), key.toUtf8(), value);
-    if (!updated) {
-        failWrite(path_);
-    }
-    QSaveFile out(path_);
-    if (!out.open(QIODevice::WriteOnly) || out.write(*updated) != updated->size() || !out.commit()) {
+    const std::optional<QByteArray> updated = withInteger(old.bytes, section.toUtf8(), key.toUtf8(), value);
+    if (!updated || !SafeFileWriter::write(path_, *updated).ok) {
         failWrite(path_);
     }
 }

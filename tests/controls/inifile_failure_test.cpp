@@ -3,6 +3,7 @@
 // permissions apply to, so under root they run in a child process as nobody.
 #include "controls/IniFile.h"
 #include "controls/IniGT.h"
+#include "tests/controls/file_size_limit.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -95,6 +97,56 @@ TEST_F(IniFailureTest, EmptyPathAndAPathWithBackslashesAndUtf8)
     // The message carries the path as given, non-ASCII text included.
     const QString path = dir_.filePath(QStringLiteral("無い\\D:\\Data/x.ini"));
     EXPECT_EQ(writeError(path), writeErrorFor(path));
+}
+
+// A full disk, a quota or the size limit: the old file stays byte for byte,
+// and a file that was not there does not appear.
+TEST_F(IniFailureTest, AFileThatCannotGrowIsKeptAndTheWriteFails)
+{
+    const QString existing = put(QStringLiteral("Kalvio.ini"), "[form]\nform1.top=10\nform1.left=20\n");
+    const QString absent = dir_.filePath(QStringLiteral("New.ini"));
+    for (const QString &path : {existing, absent}) {
+        SCOPED_TRACE(path.toStdString());
+        const std::string expected = writeErrorFor(path);
+        EXPECT_EQ(test::underFileSizeLimit([&] { return writeError(path) == expected ? 0 : 1; }), 0)
+            << "the write must raise its error";
+    }
+    EXPECT_EQ(contents(existing), "[form]\nform1.top=10\nform1.left=20\n");
+    EXPECT_EQ(entries(QString()), QStringList{QStringLiteral("Kalvio.ini")});
+}
+
+// Files that are not settings files read as defaults without blocking or
+// reading without end, and are never written over.
+TEST_F(IniFailureTest, SpecialAndOversizedFilesReadAsDefaultsAndAreNotWritten)
+{
+    const QString fifo = dir_.filePath(QStringLiteral("Fifo.ini"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zeros = dir_.filePath(QStringLiteral("Zero.ini"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zeros));
+    // A valid value at the start, then padding one byte past the 1 MiB cap.
+    QByteArray large = "[form]\nform1.top=80\n;";
+    large.append(1024 * 1024 + 1 - large.size(), 'x');
+    const QString oversized = put(QStringLiteral("Large.ini"), large);
+    // Its value is longer than the one written, so the file stays at the cap.
+    QByteArray largest = "[form]\nform1.top=8000\n;";
+    largest.append(1024 * 1024 - largest.size(), 'x');
+    const QString atTheCap = put(QStringLiteral("Largest.ini"), largest);
+
+    for (const QString &path : {fifo, zeros, oversized}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(IniFile(path).readInteger(QStringLiteral("form"), QStringLiteral("form1.top"), -1), -1);
+        EXPECT_EQ(writeError(path), writeErrorFor(path));
+    }
+    struct stat info {};
+    ASSERT_EQ(lstat(QFile::encodeName(fifo).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_TRUE(QFileInfo(zeros).isSymLink());
+    EXPECT_EQ(contents(oversized), large.toStdString());
+
+    // The largest file still read is ours and written as usual.
+    EXPECT_EQ(IniFile(atTheCap).readInteger(QStringLiteral("form"), QStringLiteral("form1.top"), -1), 8000);
+    EXPECT_EQ(writeError(atTheCap), "");
+    EXPECT_EQ(IniFile(atTheCap).readInteger(QStringLiteral("form"), QStringLiteral("form1.top"), -1), 500);
 }
 
 // The outcome of a write attempted without root's privileges, reported
