@@ -97,6 +97,10 @@ void HelpWindow::openAt(const QString &path, const QString &topic)
         showProblem(path, problem);
     }
     contentsButton_->setEnabled(hasDocument_);
+    // A help window the user minimised comes back; show() alone leaves it
+    // an icon on the task bar.
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();

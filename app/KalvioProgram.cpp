@@ -3,6 +3,7 @@
 
 #include "app/FirstPaintWatch.h"
 #include "app/QtAppServices.h"
+#include "app/QtTranslation.h"
 #include "app/kihon.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ int KalvioProgram::run(int argc, char **argv, const FirstShownHook &firstShown)
     QApplication application(argc, argv);
     // Only the name: a display name would be appended to every window title.
     QApplication::setApplicationName(TForm1::applicationTitle());
+    QtTranslation::installJapanese(application);
 
     QtAppServices services;
     TForm1 Form1(services, QCoreApplication::applicationFilePath());

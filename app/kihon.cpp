@@ -31,9 +31,12 @@ const QString kLeftKey = QStringLiteral("form1.left");
 
 QString aboutText()
 {
+    // The author is the project, reached by mail and on the web.
     return QStringLiteral("Kalvio　v1.9\n"
                           "個人向けの金融電卓です。\n\n"
-                          "連絡先: kalvio@kalvio.jp\n"
+                          "連絡先\n"
+                          "電子メール: kalvio@kalvio.jp\n"
+                          "作者: Kalvio プロジェクト\n"
                           "ホームページ: https://kalvio.jp/");
 }
 

@@ -11,6 +11,8 @@ char32_t FullWidth::ToHalfWidth(char32_t ch)
         return ch - 0xFEE0;
     if (ch == 0x3000)
         return U' ';
+    if (ch == 0xFFE5)
+        return 0xA5; // the full-width yen sign
     return ch;
 }
 

@@ -1,6 +1,7 @@
 // The locale's full-width to half-width mapping: the full-width ASCII forms
-// (U+FF01..U+FF5E) become their ASCII characters and the ideographic space
-// becomes a space; everything else is left as it is.
+// (U+FF01..U+FF5E) become their ASCII characters, the ideographic space
+// becomes a space and the full-width yen sign the yen sign; everything else
+// is left as it is.
 #pragma once
 
 #include <optional>

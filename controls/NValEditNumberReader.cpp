@@ -10,6 +10,16 @@ namespace kalvio {
 
 namespace {
 
+// In the Japanese code page the yen sign is the byte of the backslash, so a
+// yen amount reads like one written with "\": the leading currency sign goes.
+std::string yenAsBackslash(std::string text)
+{
+    static constexpr std::string_view yen = "\xC2\xA5"; // U+00A5 in UTF-8
+    for (std::size_t at = text.find(yen); at != std::string::npos; at = text.find(yen, at + 1))
+        text.replace(at, yen.size(), 1, '\\');
+    return text;
+}
+
 bool isAllowed(char ch)
 {
     return (ch >= '0' && ch <= '9') || ch == '+' || ch == '-' || ch == '.' || ch == ',';
@@ -66,9 +76,10 @@ std::optional<Extended> NValEditNumberReader::Read(std::string_view text, char l
 {
     if (text.empty())
         return std::nullopt;
-    const std::optional<std::string> half = FullWidth::ToHalfWidth(text);
+    std::optional<std::string> half = FullWidth::ToHalfWidth(text);
     if (!half || half->empty())
         return std::nullopt;
+    half = yenAsBackslash(std::move(*half));
     const char first = half->front();
     const bool dropLeading = leadingChar != ' ' ? first == leadingChar : (first == '$' || first == '\\');
     std::string s = dropLeading ? half->substr(1) : *half;

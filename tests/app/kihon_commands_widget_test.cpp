@@ -121,6 +121,12 @@ TEST_F(CommandTest, AboutNamesProgramVersionAndContactsButNoPerson)
     EXPECT_EQ(about.parent, form.get());
     for (const char *part : {"Kalvio", "v1.9", "kalvio@kalvio.jp", "https://kalvio.jp/"})
         EXPECT_TRUE(about.text.contains(QString::fromUtf8(part))) << part;
+    // The contact details in the order e-mail, author, home page; the author is the project.
+    const qsizetype mail = about.text.indexOf(QStringLiteral("kalvio@kalvio.jp"));
+    const qsizetype author = about.text.indexOf(QStringLiteral("作者: Kalvio プロジェクト"));
+    const qsizetype home = about.text.indexOf(QStringLiteral("https://kalvio.jp/"));
+    EXPECT_LT(mail, author);
+    EXPECT_LT(author, home);
 }
 
 TEST_F(CommandTest, HelpOpensTheBareDocumentNameAtItsContentsOnEveryPress)

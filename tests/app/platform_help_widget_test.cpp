@@ -106,6 +106,20 @@ TEST_F(HelpWindowTest, OpeningAgainReturnsToTheContents)
     EXPECT_EQ(help.currentAnchor(), QStringLiteral("contents"));
 }
 
+TEST_F(HelpWindowTest, OpeningAgainBringsAMinimisedWindowBack)
+{
+    writeFile(path("kalvio.hlp"), sampleDocument);
+    HelpWindow help;
+    help.openAt(path("kalvio.hlp"), QStringLiteral("contents()"));
+    help.showMinimized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(help.isMinimized());
+    help.openAt(path("kalvio.hlp"), QStringLiteral("contents()"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(help.isMinimized());
+    EXPECT_TRUE(help.isVisible());
+}
+
 // Nothing is thrown: the window says what is wrong, naming the file.
 TEST_F(HelpWindowTest, ReportsAFileItCannotShowInsideItself)
 {

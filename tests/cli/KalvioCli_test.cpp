@@ -56,8 +56,8 @@ TEST(KalvioCli, EveryModeAndUnitMatchesTheEngine)
 TEST(KalvioCli, AmountsAreReadAsTheEntryFieldReadsThem)
 {
     const std::string plain = RunCli({"ganri", "1000000", "3", "10"}).out;
-    for (const char *principal :
-         {"1,000,000", "１，０００，０００", "１００００００", "+1000000", "1000000.000", "$1,000,000"}) {
+    for (const char *principal : {"1,000,000", "１，０００，０００", "１００００００", "+1000000",
+                                  "1000000.000", "$1,000,000", "¥1,000,000", "￥1,000,000", "\\1,000,000"}) {
         const CliRun run = RunCli({"ganri", principal, "3", "10"});
         EXPECT_EQ(run.exitCode, 0) << principal;
         EXPECT_EQ(run.out, plain) << principal;
@@ -169,6 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"ganri", "1e6", "3", "10"}, "PRINCIPAL \"1e6\""},
                       BadCase{{"ganri", "0%", "3", "10"}, "PRINCIPAL \"0%\""},
                       BadCase{{"ganri", "1,0000", "3", "10"}, "PRINCIPAL"},
+                      BadCase{{"ganri", "¥¥1000", "3", "10"}, "PRINCIPAL"},
                       BadCase{{"ganri", "-5", "3", "10"}, "negative"},
                       BadCase{{"ganri", "1000000", "3"}, "too few arguments"},
                       BadCase{{}, "too few arguments"},

@@ -78,7 +78,18 @@ const ReadCase kReads[] = {
     {"＋７", ' ', "7"},
     {"＄１２", ' ', "12"},
     {"＼１２", ' ', "12"},
-    {"￥１２", ' ', std::nullopt}, // the full-width yen sign has no half-width form
+    // The yen sign is the code page's backslash, full-width or not.
+    {"¥1,000", ' ', "1000"},
+    {"￥1,000", ' ', "1000"},
+    {"￥１２", ' ', "12"},
+    {"¥-1,200", ' ', "-1200"},
+    {"¥12", '\\', "12"},
+    {"\\12", '\\', "12"},
+    {"¥12", '$', std::nullopt},
+    {"¥¥12", ' ', std::nullopt},
+    {"\\¥12", ' ', std::nullopt},
+    {"12¥", ' ', std::nullopt},
+    {"1¥000", ' ', std::nullopt},
     {"１２　", ' ', std::nullopt},
     {"一二三", ' ', std::nullopt},
     {"\xff\xfe", ' ', std::nullopt},
@@ -110,6 +121,8 @@ TEST(NValEditFullWidth, MapsTheFullWidthAsciiFormsAndTheIdeographicSpace)
     EXPECT_EQ(FullWidth::ToHalfWidth(U'！'), U'!');
     EXPECT_EQ(FullWidth::ToHalfWidth(U'～'), U'~');
     EXPECT_EQ(FullWidth::ToHalfWidth(U'\u3000'), U' ');
+    EXPECT_EQ(FullWidth::ToHalfWidth(U'\uFFE5'), U'\u00A5');
+    EXPECT_EQ(FullWidth::ToHalfWidth(U'\uFFE6'), U'\uFFE6');
     EXPECT_EQ(FullWidth::ToHalfWidth(U'\uFF00'), U'\uFF00');
     EXPECT_EQ(FullWidth::ToHalfWidth(U'\uFF5F'), U'\uFF5F');
     EXPECT_EQ(FullWidth::ToHalfWidth(U'あ'), U'あ');
