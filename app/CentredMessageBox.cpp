@@ -2,9 +2,11 @@
 // to the centre of the screen once it has its final size.
 #include "app/CentredMessageBox.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QGridLayout>
 #include <QScreen>
 #include <QShowEvent>
+#include <QSpacerItem>
 
 namespace kalvio {
 
@@ -15,6 +17,24 @@ CentredMessageBox::CentredMessageBox(QMessageBox::Icon icon, const QString &capt
     setTextFormat(Qt::PlainText);
     setDefaultButton(QMessageBox::Ok);
     setEscapeButton(QMessageBox::Ok);
+    // A box as narrow as "日数は0日です" leaves the window manager no room for
+    // the caption beside the frame's icon and buttons, and it shows "K...o".
+    if (auto *grid = qobject_cast<QGridLayout *>(layout()))
+        grid->addItem(new QSpacerItem(captionWidth(caption), 0), grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+int CentredMessageBox::captionWidth(const QString &caption)
+{
+    // Title bars draw in a bold face, often larger than the dialog's text;
+    // the icon and three frame buttons take about five title bar heights.
+    QFont title = QApplication::font();
+    title.setBold(true);
+    if (title.pointSizeF() > 0)
+        title.setPointSizeF(title.pointSizeF() * 1.25);
+    else
+        title.setPixelSize(title.pixelSize() * 5 / 4);
+    const QFontMetrics metrics(title);
+    return metrics.horizontalAdvance(caption) + 5 * (metrics.height() + 8);
 }
 
 void CentredMessageBox::showEvent(QShowEvent *event)

@@ -12,6 +12,9 @@ public:
     // One OK button; the text is shown as plain text, never as markup.
     CentredMessageBox(QMessageBox::Icon icon, const QString &caption, const QString &text, QWidget *parent);
 
+    // The least width that shows the caption whole in the frame.
+    static int captionWidth(const QString &caption);
+
 protected:
     void showEvent(QShowEvent *event) override;
 };

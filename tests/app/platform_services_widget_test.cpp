@@ -34,6 +34,7 @@ struct SeenBox {
     bool okButton = false;
     bool modal = false;
     QPoint centre;
+    int width = 0;
 };
 
 struct BoxCase {
@@ -91,6 +92,7 @@ TEST_P(MessageBoxTest, ShowsAModalBoxWithOneOkButtonCentredOnTheScreen)
             seen.okButton = box.button(QMessageBox::Ok) != nullptr;
             seen.modal = box.isModal();
             seen.centre = box.frameGeometry().center();
+            seen.width = box.width();
         },
         [](QMessageBox &box) { box.button(QMessageBox::Ok)->click(); });
     QtAppServices services;
@@ -103,6 +105,11 @@ TEST_P(MessageBoxTest, ShowsAModalBoxWithOneOkButtonCentredOnTheScreen)
     EXPECT_EQ(seen.buttons, 1);
     EXPECT_TRUE(seen.okButton);
     EXPECT_TRUE(seen.modal);
+    // Room for the whole caption in a bold title beside the frame's icon and
+    // three buttons, however short the text.
+    QFont title = QApplication::font();
+    title.setBold(true);
+    EXPECT_GE(seen.width, QFontMetrics(title).horizontalAdvance(c.caption) + 4 * 20) << seen.width;
     const QPoint screenCentre = parent.screen()->availableGeometry().center();
     EXPECT_LE((seen.centre - screenCentre).manhattanLength(), 4)
         << seen.centre.x() << "," << seen.centre.y() << " vs " << screenCentre.x() << "," << screenCentre.y();

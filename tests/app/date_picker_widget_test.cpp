@@ -1,0 +1,177 @@
+// The date picker as a Japanese user meets it: the calendar's heading,
+// weekdays and colours, the keyboard (F4 and Alt+Down, Escape and Enter in
+// the calendar, one Tab stop, Left and Right between the parts) and the
+// wheel, which turns only a focused picker.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+#include <QTextCharFormat>
+#include <QToolButton>
+#include <QWheelEvent>
+
+#include "app/DatePicker.h"
+
+namespace kalvio {
+namespace {
+
+class DatePickerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.resize(300, 120);
+        first = new DatePicker(&window);
+        second = new DatePicker(&window);
+        first->setGeometry(6, 16, 87, 20);
+        second->setGeometry(6, 40, 87, 20);
+        first->setDate(QDate(2026, 12, 12));
+        second->setDate(QDate(2026, 12, 12));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        first->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+
+    // Where the keyboard goes while the calendar is open.
+    static QWidget *calendarKeys(DatePicker &picker)
+    {
+        return picker.calendarWidget()->findChild<QTableView *>(QStringLiteral("qt_calendar_calendarview"));
+    }
+
+    bool calendarOpen(const DatePicker &picker) const
+    {
+        return picker.calendarPopup() && picker.calendarPopup()->isVisible();
+    }
+
+    QWidget window;
+    DatePicker *first = nullptr;
+    DatePicker *second = nullptr;
+};
+
+TEST_F(DatePickerTest, TheCalendarReadsAsAJapaneseOne)
+{
+    first->openCalendar();
+    ASSERT_TRUE(calendarOpen(*first));
+    QCalendarWidget *calendar = first->calendarWidget();
+    EXPECT_EQ(calendar->firstDayOfWeek(), Qt::Sunday);
+    EXPECT_EQ(calendar->verticalHeaderFormat(), QCalendarWidget::NoVerticalHeader);
+
+    auto *year = calendar->findChild<QToolButton *>(QStringLiteral("qt_calendar_yearbutton"));
+    auto *month = calendar->findChild<QToolButton *>(QStringLiteral("qt_calendar_monthbutton"));
+    ASSERT_TRUE(year && month);
+    EXPECT_EQ(year->text() + month->text(), QStringLiteral("2026年12月"));
+    EXPECT_LT(year->x(), month->x());
+
+    auto *view = calendar->findChild<QTableView *>(QStringLiteral("qt_calendar_calendarview"));
+    ASSERT_NE(view, nullptr);
+    QStringList weekdays;
+    for (int column = 0; column < 7; ++column)
+        weekdays << view->model()->index(0, column).data().toString();
+    EXPECT_EQ(weekdays.join(QLatin1Char(' ')), QStringLiteral("日 月 火 水 木 金 土"));
+    EXPECT_EQ(calendar->weekdayTextFormat(Qt::Sunday).foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(calendar->weekdayTextFormat(Qt::Saturday).foreground().color(), QColor(Qt::blue));
+    EXPECT_NE(calendar->weekdayTextFormat(Qt::Monday).foreground().color(), QColor(Qt::red));
+
+    // The heading keeps its "年" when the page turns to another year.
+    calendar->setCurrentPage(2027, 1);
+    EXPECT_EQ(year->text() + month->text(), QStringLiteral("2027年1月"));
+    // The field itself stays in the short format.
+    EXPECT_EQ(first->text(), QStringLiteral("2026/12/12"));
+}
+
+struct OpenKey {
+    const char *name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+class DatePickerOpenKey : public DatePickerTest, public ::testing::WithParamInterface<OpenKey> {};
+
+// Each close reports once, and the date is the one the keys left.
+TEST_P(DatePickerOpenKey, OpensTheCalendarWithoutChangingTheDate)
+{
+    QSignalSpy closes(second, &DatePicker::closeUp);
+    second->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(second, GetParam().key, GetParam().modifiers);
+    ASSERT_TRUE(calendarOpen(*second));
+    EXPECT_EQ(second->date(), QDate(2026, 12, 12));
+    EXPECT_EQ(closes.count(), 0);
+
+    QTest::keyClick(calendarKeys(*second), Qt::Key_Escape);
+    EXPECT_FALSE(calendarOpen(*second));
+    EXPECT_EQ(closes.count(), 1);
+    EXPECT_EQ(second->date(), QDate(2026, 12, 12));
+
+    // Enter takes the day the arrow keys moved to.
+    QTest::keyClick(second, GetParam().key, GetParam().modifiers);
+    ASSERT_TRUE(calendarOpen(*second));
+    QTest::keyClick(calendarKeys(*second), Qt::Key_Right);
+    QTest::keyClick(calendarKeys(*second), Qt::Key_Return);
+    EXPECT_FALSE(calendarOpen(*second));
+    EXPECT_EQ(closes.count(), 2);
+    EXPECT_EQ(second->date(), QDate(2026, 12, 13));
+
+    QTest::keyClick(second, GetParam().key, GetParam().modifiers);
+    QTest::keyClick(calendarKeys(*second), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_FALSE(calendarOpen(*second));
+    EXPECT_EQ(closes.count(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, DatePickerOpenKey,
+                         ::testing::Values(OpenKey{"F4", Qt::Key_F4, Qt::NoModifier},
+                                           OpenKey{"AltDown", Qt::Key_Down, Qt::AltModifier}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(DatePickerTest, TabLeavesThePickerAtOnceAndBacktabComesBack)
+{
+    QTest::keyClick(first, Qt::Key_Tab);
+    EXPECT_TRUE(second->hasFocus());
+    QTest::keyClick(second, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(first->hasFocus());
+}
+
+TEST_F(DatePickerTest, LeftAndRightMoveBetweenYearMonthAndDay)
+{
+    first->setFocus(Qt::TabFocusReason);
+    first->setCurrentSection(QDateTimeEdit::YearSection);
+    const QDateTimeEdit::Section expected[] = {QDateTimeEdit::MonthSection, QDateTimeEdit::DaySection,
+                                               QDateTimeEdit::DaySection};
+    for (QDateTimeEdit::Section section : expected) {
+        QTest::keyClick(first, Qt::Key_Right);
+        EXPECT_EQ(first->currentSection(), section);
+    }
+    QTest::keyClick(first, Qt::Key_Left);
+    QTest::keyClick(first, Qt::Key_Left);
+    QTest::keyClick(first, Qt::Key_Left);
+    EXPECT_EQ(first->currentSection(), QDateTimeEdit::YearSection);
+    // Up and Down then turn the part the arrows chose.
+    QTest::keyClick(first, Qt::Key_Up);
+    QTest::keyClick(first, Qt::Key_Right);
+    QTest::keyClick(first, Qt::Key_Down);
+    EXPECT_EQ(first->date(), QDate(2027, 11, 12));
+    EXPECT_EQ(first->text(), QStringLiteral("2027/11/12"));
+}
+
+void turnWheel(QWidget *target, int notches)
+{
+    const QPointF at(target->width() / 3.0, target->height() / 2.0);
+    QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &wheel);
+}
+
+TEST_F(DatePickerTest, TheWheelTurnsOnlyTheFocusedPicker)
+{
+    ASSERT_TRUE(first->hasFocus());
+    turnWheel(second, 1);
+    EXPECT_EQ(second->date(), QDate(2026, 12, 12));
+    EXPECT_TRUE(first->hasFocus());
+    turnWheel(first, 1);
+    EXPECT_NE(first->date(), QDate(2026, 12, 12));
+}
+
+} // namespace
+} // namespace kalvio
