@@ -177,6 +177,9 @@ void TForm1::showEvent(QShowEvent *event)
     if (!shownOnce_) {
         shownOnce_ = true;
         QMetaObject::invokeMethod(this, &TForm1::runActivationOnce, Qt::QueuedConnection);
+        // Without a window manager nobody gives the new window the keyboard,
+        // and the principal field would not take the first digit.
+        QMetaObject::invokeMethod(this, &QWidget::activateWindow, Qt::QueuedConnection);
     }
 }
 

@@ -1,9 +1,13 @@
-// The window on a real X server (run under xvfb-run): its outer size, and the
-// grid's header row painted after a calculation, read back from the screen.
-// Leaves the screenshot kalvio-window.png in the working folder.
+// The window on a real X server (run under xvfb-run, without a window
+// manager): its outer size, the keyboard focus at start, the grid's header
+// row painted after a calculation and the widest dates in the pickers, read
+// back from the screen.  Leaves the screenshots kalvio-window.png and
+// kalvio-dates.png in the working folder.
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -11,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeAppServices.h"
+#include "app/DatePicker.h"
 #include "app/ResultGridView.h"
 #include "app/kihon.h"
 #include "controls/NValEdit.h"
@@ -34,6 +39,32 @@ int headerInk(const QImage &shot, const QRect &headerRow)
     return ink;
 }
 
+// The columns of `area` holding dark pixels: the extent of drawn text.
+std::vector<int> inkColumns(const QImage &image, const QRect &area)
+{
+    std::vector<int> columns;
+    for (int x = area.left(); x <= area.right(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            if (qGray(image.pixel(x, y)) < 128) {
+                columns.push_back(x);
+                break;
+            }
+    return columns;
+}
+
+// The same text drawn freely in the picker's font: what a whole date looks like.
+std::vector<int> wholeTextInk(const QFont &font, const QString &text)
+{
+    QImage image(300, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(10, 25, text);
+    painter.end();
+    return inkColumns(image, image.rect());
+}
+
 TEST(WindowOnX, OuterSizeAndHeaderRowAfterACalculation)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run this under xvfb-run";
@@ -46,6 +77,9 @@ TEST(WindowOnX, OuterSizeAndHeaderRowAfterACalculation)
     QTest::qWait(200);
     EXPECT_EQ(form.frameGeometry().size(), QSize(TForm1::OuterWidth, TForm1::OuterHeight));
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Kalvio\u3000v1.9"));
+    // No window manager hands out the focus here: the window takes it itself.
+    EXPECT_TRUE(QTest::qWaitFor([&form] { return form.isActiveWindow(); }, 2000));
+    EXPECT_EQ(QApplication::focusWidget(), form.findChild<NValEdit *>(QStringLiteral("NValEdit1")));
 
     auto *grid = form.findChild<ResultGridView *>(QStringLiteral("StringGrid1"));
     ASSERT_NE(grid, nullptr);
@@ -70,6 +104,58 @@ TEST(WindowOnX, OuterSizeAndHeaderRowAfterACalculation)
     const QImage after = screen->grabWindow(form.winId()).toImage();
     after.save(QStringLiteral("kalvio-window.png"));
     EXPECT_GT(headerInk(after, headerRow), 100);
+}
+
+TEST(WindowOnX, TheWidestDatesShowWholeInThePickers)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run this under xvfb-run";
+    QTemporaryDir dir;
+    FakeAppServices services;
+    TForm1 form(services, dir.filePath(QStringLiteral("kalvio")));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitFor([&form] { return form.activationDone(); }, 5000));
+    auto *picker = form.findChild<DatePicker *>(QStringLiteral("DateTimePicker1"));
+    auto *other = form.findChild<DatePicker *>(QStringLiteral("DateTimePicker2"));
+    ASSERT_TRUE(picker && other);
+    ASSERT_EQ(picker->size(), QSize(87, 20));
+    // The text may use the field up to the drop-down arrow, which starts
+    // where the line edit ends.
+    const QLineEdit *field = picker->findChild<QLineEdit *>();
+    ASSERT_NE(field, nullptr);
+    const QRect fieldArea(field->mapTo(&form, QPoint(0, 0)), field->size());
+    QScreen *screen = form.screen();
+
+    const auto checkShownWhole = [&](const QString &text, const char *when) {
+        QTest::qWait(100);
+        const QImage shot = screen->grabWindow(form.winId()).toImage();
+        shot.save(QStringLiteral("kalvio-dates.png"));
+        const std::vector<int> shown = inkColumns(shot, fieldArea.adjusted(0, 1, 0, -1));
+        const std::vector<int> whole = wholeTextInk(picker->font(), text);
+        ASSERT_FALSE(shown.empty()) << when;
+        ASSERT_FALSE(whole.empty());
+        // Every column of ink is there, from the first character to the last.
+        EXPECT_NEAR(double(shown.size()), double(whole.size()), 1.0) << qPrintable(text) << " " << when;
+        EXPECT_NEAR(double(shown.back() - shown.front()), double(whole.back() - whole.front()), 1.0)
+            << qPrintable(text) << " " << when;
+        EXPECT_LE(shown.front() - fieldArea.left(), 4) << qPrintable(text) << " " << when << ": scrolled";
+    };
+
+    for (const QDate &date :
+         {QDate(2026, 12, 12), QDate(2026, 8, 8), QDate(2026, 12, 28), QDate(2000, 8, 28)}) {
+        picker->setDate(date);
+        checkShownWhole(picker->text(), "as set");
+    }
+    // The day typed from the keyboard, then the focus leaves: nothing stays scrolled.
+    picker->setDate(QDate(2026, 12, 1));
+    picker->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(picker, Qt::Key_Right);
+    QTest::keyClick(picker, Qt::Key_Right);
+    QTest::keyClicks(picker, QStringLiteral("28"));
+    QTest::keyClick(picker, Qt::Key_Tab);
+    ASSERT_TRUE(other->hasFocus());
+    EXPECT_EQ(picker->date(), QDate(2026, 12, 28));
+    checkShownWhole(QStringLiteral("2026/12/28"), "after typing the day");
 }
 
 } // namespace
