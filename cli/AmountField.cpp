@@ -4,7 +4,25 @@
 #include <optional>
 #include <stdexcept>
 
+#include "cli/ErrorLine.h"
+#include "controls/FullWidth.h"
+#include "controls/NValEditNumberReader.h"
+
 namespace kalvio {
+
+namespace {
+
+// A minus written before something the field reads as a number, such as
+// "-.", "-0" or "--5": meant as a negative amount even where the number read
+// is zero or the text as a whole is no number.
+bool writtenNegative(std::string_view text, char leadingChar)
+{
+    const std::optional<std::string> half = FullWidth::ToHalfWidth(text);
+    return half && half->size() > 1 && half->front() == '-' &&
+           NValEditNumberReader::ReadSaturated(std::string_view(*half).substr(1), leadingChar).has_value();
+}
+
+} // namespace
 
 AmountField::AmountField(int maxDigits, int fixDecimal)
 {
@@ -38,12 +56,17 @@ AmountField AmountField::Periods()
 
 Extended AmountField::Read(std::string_view text)
 {
-    const std::optional<Extended> read = model_.ReadNumber(text);
+    // The field's own reading first, so that every spelling it accepts is
+    // accepted here; a number beyond the type's range is then cut down by
+    // the setter like any other too large value.
+    std::optional<Extended> read = model_.ReadNumber(text);
     if (!read)
-        throw std::invalid_argument("\"" + std::string(text) + "\" is not a number");
+        read = NValEditNumberReader::ReadSaturated(text, model_.LeadingChar());
+    if ((read && *read < 0) || writtenNegative(text, model_.LeadingChar()))
+        throw std::invalid_argument(ErrorLine::Quote(text) + " is negative; amounts are zero or more");
+    if (!read)
+        throw std::invalid_argument(ErrorLine::Quote(text) + " is not a number");
     const Extended value = *read;
-    if (value < 0)
-        throw std::invalid_argument("\"" + std::string(text) + "\" is negative; amounts are zero or more");
     model_.setValue(value);
     return model_.Value();
 }

@@ -1,7 +1,10 @@
 // Argument handling and output of kalvio-cli.
 #include "cli/KalvioCli.h"
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -9,6 +12,8 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/AmountField.h"
+#include "cli/ArgumentSorter.h"
+#include "cli/ErrorLine.h"
 #include "cli/JsonReport.h"
 #include "engine/CalcMode.h"
 #include "engine/GridText.h"
@@ -40,21 +45,36 @@ std::string ModeKeys()
     return keys;
 }
 
-bool LooksLikeOption(const std::string &arg)
+std::string ExtrasProblem(std::vector<std::string> extras)
 {
-    // "-5" stays an amount (and is refused as negative later).
-    return arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9') && arg[1] != '.';
+    // The end of options that the sorted arguments always hold is no extra.
+    if (const auto end = std::find(extras.begin(), extras.end(), "--"); end != extras.end())
+        extras.erase(end);
+    constexpr std::size_t kListed = 3;
+    std::string list;
+    for (std::size_t i = 0; i < extras.size() && i < kListed; ++i)
+        list += (list.empty() ? "" : ", ") + ErrorLine::Quote(extras[i]);
+    if (extras.size() > kListed)
+        list += " and " + std::to_string(extras.size() - kListed) + " more";
+    return "too many arguments, expected MODE PRINCIPAL RATE PERIODS; not expected: " + list;
 }
 
-std::string ExtrasProblem(const std::vector<std::string> &extras)
+// Every message is one safe line on stderr.
+void Complain(std::ostream &err, const std::string &message)
 {
-    for (const std::string &arg : extras)
-        if (LooksLikeOption(arg))
-            return "unknown option \"" + arg + "\"";
-    std::string list;
-    for (const std::string &arg : extras)
-        list += (list.empty() ? "\"" : ", \"") + arg + "\"";
-    return "too many arguments, expected MODE PRINCIPAL RATE PERIODS; not expected: " + list;
+    err << ErrorLine::Safe(std::string(kProgram) + ": " + message) << "\n";
+}
+
+// Whether everything written to out reached it; otherwise says why on err.
+bool Delivered(std::ostream &out, std::ostream &err)
+{
+    out.flush();
+    if (out)
+        return true;
+    const int error = errno;
+    Complain(err, std::string("cannot write the output") +
+                      (error != 0 ? ": " + std::string(std::strerror(error)) : ""));
+    return false;
 }
 
 struct BadInput : std::runtime_error {
@@ -92,20 +112,29 @@ int KalvioCli::Run(int argc, const char *const *argv, std::ostream &out, std::os
     app.add_option("PERIODS", periods, "number of periods, up to 999")->required();
     app.footer(ModeList());
 
+    ArgumentSorter::Sorted sorted =
+        ArgumentSorter::Sort(app, std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+    if (!sorted.problem.empty()) {
+        Complain(err, sorted.problem + " (see --help)");
+        return kExitBadInput;
+    }
     try {
-        app.parse(argc, argv);
+        // CLI11 takes a vector of arguments last first.
+        std::reverse(sorted.arguments.begin(), sorted.arguments.end());
+        app.parse(sorted.arguments);
     } catch (const CLI::CallForHelp &) {
+        errno = 0;
         out << app.help();
-        return kExitOk;
+        return Delivered(out, err) ? kExitOk : kExitFault;
     } catch (const CLI::ExtrasError &) {
-        err << kProgram << ": " << ExtrasProblem(app.remaining()) << " (see --help)\n";
+        Complain(err, ExtrasProblem(app.remaining()) + " (see --help)");
         return kExitBadInput;
     } catch (const CLI::RequiredError &problem) {
-        err << kProgram << ": too few arguments, expected MODE PRINCIPAL RATE PERIODS: " << problem.what()
-            << " (see --help)\n";
+        Complain(err, std::string("too few arguments, expected MODE PRINCIPAL RATE PERIODS: ") +
+                          problem.what() + " (see --help)");
         return kExitBadInput;
     } catch (const CLI::ParseError &problem) {
-        err << kProgram << ": " << problem.what() << " (see --help)\n";
+        Complain(err, std::string(problem.what()) + " (see --help)");
         return kExitBadInput;
     }
 
@@ -115,12 +144,12 @@ int KalvioCli::Run(int argc, const char *const *argv, std::ostream &out, std::os
     AmountField periodsField = AmountField::Periods();
     try {
         if (CalcMode::Find(mode) == nullptr)
-            throw BadInput("unknown MODE \"" + mode + "\"; one of: " + ModeKeys());
+            throw BadInput("unknown MODE " + ErrorLine::Quote(mode) + "; one of: " + ModeKeys());
         request.Principal = ReadAmount(principalField, "PRINCIPAL", principal);
         request.RatePercent = ReadAmount(rateField, "RATE", rate);
         request.Periods = ReadAmount(periodsField, "PERIODS", periods);
     } catch (const BadInput &problem) {
-        err << kProgram << ": " << problem.what() << "\n";
+        Complain(err, problem.what());
         return kExitBadInput;
     }
     request.CalcMode = mode;
@@ -128,24 +157,26 @@ int KalvioCli::Run(int argc, const char *const *argv, std::ostream &out, std::os
 
     const CalcResult result = RunCalculation(request);
     if (result.Fault) {
-        err << kProgram << ": " << *result.Fault << "\n";
+        Complain(err, *result.Fault);
         return kExitFault;
     }
     if (result.MissingAmount)
         err << kMissingAmountNotice << "\n";
 
+    std::string text;
     if (json) {
         const std::array<std::string, 3> fieldTexts = {principalField.Show(result.Principal),
                                                        rateField.Show(result.RatePercent),
                                                        periodsField.Show(result.Periods)};
-        out << JsonReport::Build(result, fieldTexts).dump(2) << "\n";
+        text = JsonReport::Build(result, fieldTexts).dump(2) + "\n";
     } else {
         GridText grid;
         grid.ApplyResult(result);
-        out << grid.ClipboardText();
+        text = grid.ClipboardText();
     }
-    out.flush();
-    return kExitOk;
+    errno = 0;
+    out << text;
+    return Delivered(out, err) ? kExitOk : kExitFault;
 }
 
 } // namespace kalvio

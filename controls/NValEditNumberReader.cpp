@@ -1,6 +1,7 @@
 // The entry field's text-to-number rule.
 #include "controls/NValEditNumberReader.h"
 
+#include <limits>
 #include <string>
 
 #include "controls/FullWidth.h"
@@ -31,7 +32,7 @@ bool isSign(char ch)
 }
 
 // An optional sign, digits with at most one point, at least a digit or the point.
-std::optional<Extended> readPlain(const std::string &s)
+std::optional<Extended> readPlain(const std::string &s, bool saturate)
 {
     std::size_t pos = 0;
     bool negative = false;
@@ -63,8 +64,13 @@ std::optional<Extended> readPlain(const std::string &s)
     if (digits.back() == '.')
         digits += '0';
     auto value = ParseDecimal<Extended>(digits);
-    if (!value)
-        return std::nullopt; // beyond the range of the number type
+    if (!value) {
+        // Beyond the range of the number type.
+        if (!saturate)
+            return std::nullopt;
+        const Extended largest = std::numeric_limits<Extended>::max();
+        return negative ? -largest : largest;
+    }
     if (*value == 0)
         return Extended(0); // no signed zero from a text
     return value;
@@ -73,6 +79,16 @@ std::optional<Extended> readPlain(const std::string &s)
 } // namespace
 
 std::optional<Extended> NValEditNumberReader::Read(std::string_view text, char leadingChar)
+{
+    return read(text, leadingChar, false);
+}
+
+std::optional<Extended> NValEditNumberReader::ReadSaturated(std::string_view text, char leadingChar)
+{
+    return read(text, leadingChar, true);
+}
+
+std::optional<Extended> NValEditNumberReader::read(std::string_view text, char leadingChar, bool saturate)
 {
     if (text.empty())
         return std::nullopt;
@@ -114,7 +130,7 @@ std::optional<Extended> NValEditNumberReader::Read(std::string_view text, char l
         }
         s = std::move(plain);
     }
-    return readPlain(s);
+    return readPlain(s, saturate);
 }
 
 } // namespace kalvio
