@@ -3,9 +3,11 @@
 #pragma once
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -38,7 +40,11 @@ inline std::string TempFile()
     return path;
 }
 
-inline CliRun RunCli(const std::vector<std::string> &args)
+// Where the program's standard output goes.
+// Limited: a file that may not grow past 100 bytes, as on a full disk.
+enum class Stdout { File, Full, Closed, Limited };
+
+inline CliRun RunCli(const std::vector<std::string> &args, Stdout target = Stdout::File)
 {
     const std::string outPath = TempFile();
     const std::string errPath = TempFile();
@@ -53,10 +59,17 @@ inline CliRun RunCli(const std::vector<std::string> &args)
     CliRun run;
     const pid_t pid = fork();
     if (pid == 0) {
-        const int out = open(outPath.c_str(), O_WRONLY | O_TRUNC);
+        const int out = open(target == Stdout::Full ? "/dev/full" : outPath.c_str(), O_WRONLY | O_TRUNC);
         const int err = open(errPath.c_str(), O_WRONLY | O_TRUNC);
         dup2(out, STDOUT_FILENO);
         dup2(err, STDERR_FILENO);
+        if (target == Stdout::Closed)
+            close(STDOUT_FILENO);
+        if (target == Stdout::Limited) {
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{100, 100};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
         execv(argv[0], argv.data());
         _exit(127);
     }

@@ -175,7 +175,77 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{}, "too few arguments"},
                       BadCase{{"ganri", "1", "2", "3", "4"}, "too many arguments"},
                       BadCase{{"--yen", "ganri", "1", "2", "3"}, "unknown option \"--yen\""},
-                      BadCase{{"ganri", "1", "2", "3", "-m"}, "unknown option \"-m\""}));
+                      // After the mode, anything that is not one of our options is an amount.
+                      BadCase{{"ganri", "1", "2", "3", "-m"}, "too many arguments"},
+                      BadCase{{"ganri", "-.5", "3", "10"}, "PRINCIPAL \"-.5\" is negative"},
+                      BadCase{{"ganri", "1", "-.", "10"}, "RATE \"-.\" is negative"},
+                      BadCase{{"ganri", "1", "3", "--5"}, "PERIODS \"--5\" is negative"},
+                      BadCase{{"ganri", "－５", "3", "10"}, "is negative"},
+                      BadCase{{"ganri", "-abc", "3", "10"}, "PRINCIPAL \"-abc\" is not a number"},
+                      BadCase{{"--", "ganri", "-5", "3", "10"}, "PRINCIPAL \"-5\" is negative"},
+                      BadCase{{"ganri", "1", "2", "--", "--json"}, "PERIODS \"--json\" is not a number"},
+                      BadCase{{"-x", "ganri", "1", "2", "3"}, "unknown option \"-x\""},
+                      // Flags take no value in any spelling.
+                      BadCase{{"--json=false", "ganri", "1", "2", "3"}, "option --json takes no value"},
+                      BadCase{{"ganri", "1", "2", "3", "--json=true"}, "option --json takes no value"},
+                      BadCase{{"--months=abc", "ganri", "1", "2", "3"}, "option --months takes no value"},
+                      // Echoes are escaped.
+                      BadCase{{"ganri", "\x1b[2J5", "3", "10"}, "PRINCIPAL \"\\x1B[2J5\" is not a number"},
+                      BadCase{{"ganri", "12\n34", "3", "10"}, "PRINCIPAL \"12\\n34\" is not a number"},
+                      BadCase{{"ganri", "1", "\xff\xfe", "10"}, "RATE \"\\xFF\\xFE\" is not a number"},
+                      BadCase{{"gan\nri", "1", "2", "3"}, "unknown MODE \"gan\\nri\""},
+                      BadCase{{"ganri", "1", "2", "3", "4\r5"}, "not expected: \"4\\r5\""}));
+
+TEST(KalvioCli, AHugeArgumentIsEchoedShort)
+{
+    const CliRun run = RunCli({"ganri", std::string(100 * 1024, 'a'), "3", "10"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "kalvio-cli: PRINCIPAL \"" + std::string(40, 'a') + "…\" is not a number\n");
+}
+
+TEST(KalvioCli, OptionsStandBeforeTheModeBetweenAmountsOrBeforeTheEndOfOptions)
+{
+    const std::string json = RunCli({"--json", "ganri", "1000000", "3", "10"}).out;
+    ASSERT_EQ(json.front(), '{');
+    for (const std::vector<std::string> &args :
+         {std::vector<std::string>{"ganri", "1000000", "--json", "3", "10"},
+          std::vector<std::string>{"ganri", "1000000", "3", "10", "--json"},
+          std::vector<std::string>{"--json", "--", "ganri", "1000000", "3", "10"}}) {
+        const CliRun run = RunCli(args);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out, json);
+    }
+}
+
+TEST(KalvioCli, AmountsBeyondTheNumberTypeAreCutLikeAnyTooLargeAmount)
+{
+    const std::string huge = "1" + std::string(4933, '0');
+    const CliRun run = RunCli({"--json", "ganri", huge, huge, "1" + std::string(4932, '0')});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto json = nlohmann::json::parse(run.out);
+    EXPECT_EQ(json["principal"], "999,999,999,999");
+    EXPECT_EQ(json["rate"], "99.999");
+    EXPECT_EQ(json["periods"], "999");
+    EXPECT_NE(RunCli({"ganri", "-" + huge, "3", "10"}).err.find("is negative"), std::string::npos);
+}
+
+// A full disk, a closed stdout: the output is reported as lost, never as done.
+TEST(KalvioCli, OutputThatCannotBeWrittenIsAFault)
+{
+    for (const test::Stdout target : {test::Stdout::Full, test::Stdout::Closed, test::Stdout::Limited}) {
+        for (const std::vector<std::string> &args :
+             {std::vector<std::string>{"ganri", "1000000", "3", "10"},
+              std::vector<std::string>{"--json", "ganri", "1000000", "3", "10"},
+              std::vector<std::string>{"--help"}}) {
+            SCOPED_TRACE(static_cast<int>(target));
+            SCOPED_TRACE(args.front());
+            const CliRun run = RunCli(args, target);
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_EQ(run.err.rfind("kalvio-cli: cannot write the output: ", 0), 0U) << run.err;
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        }
+    }
+}
 
 TEST(KalvioCli, HelpListsTheModesWithTheirCaptions)
 {

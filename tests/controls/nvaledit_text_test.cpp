@@ -2,7 +2,10 @@
 // written-in text, and the full-width mapping beneath it.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "controls/FullWidth.h"
+#include "controls/NValEditNumberReader.h"
 #include "nvaledit_test_support.h"
 
 namespace kalvio::test {
@@ -114,6 +117,32 @@ TEST(NValEditTextToValue, HugeDigitStringsAreNoCrash)
     NValEditModel m;
     EXPECT_EQ(m.TextToValue(std::string(6000, '9')), 0); // beyond the number type
     EXPECT_EQ(m.TextToValue("0." + std::string(6000, '0') + "1"), 0);
+}
+
+// Readers that cut a too large value down take a number beyond the type's
+// range as its largest value; the field itself still reads it as no number.
+TEST(NValEditTextToValue, SaturatedReadingKeepsTheSignOfAHugeNumber)
+{
+    const Extended largest = std::numeric_limits<Extended>::max();
+    const std::string huge = "1" + std::string(4933, '0');
+    const struct {
+        std::string text;
+        std::optional<Extended> value;
+    } cases[] = {
+        {huge, largest},
+        {"-" + huge, -largest},
+        {"１" + std::string(4933, '0') + ".5", largest},
+        {"$" + huge, largest},
+        {"1" + std::string(4932, '0'), Dec("1e4932")}, // still in range
+        {"12a" + huge, std::nullopt},
+        {"1,0000" + huge, std::nullopt},
+        {"5", Extended(5)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 12));
+        EXPECT_EQ(NValEditNumberReader::ReadSaturated(c.text, ' '), c.value);
+    }
+    EXPECT_EQ(NValEditNumberReader::Read(huge, ' '), std::nullopt);
 }
 
 TEST(NValEditFullWidth, MapsTheFullWidthAsciiFormsAndTheIdeographicSpace)
