@@ -217,9 +217,6 @@ std::optional<std::int32_t> parseInteger(QByteArrayView digits)
     return static_cast<std::int32_t>(value);
 }
 
-// A settings file is a few hundred bytes; anything far larger is not ours.
-constexpr qint64 kLargestFile = 1024 * 1024;
-
 enum class FileState { Missing, Read, Unusable };
 
 struct FileContents {
@@ -241,14 +238,14 @@ FileContents readSettingsFile(const QString &path)
     }
     FileContents contents{FileState::Unusable, {}};
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kLargestFile) {
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= IniFile::kLargestFile) {
         // Read to the end, not to the size seen: the file may have changed.
         QByteArray bytes(static_cast<qsizetype>(info.st_size) + 1, Qt::Uninitialized);
         qsizetype filled = 0;
         bool failed = false;
-        while (!failed && filled <= kLargestFile) {
+        while (!failed && filled <= IniFile::kLargestFile) {
             if (filled == bytes.size()) {
-                bytes.resize(std::min<qsizetype>(bytes.size() * 2, kLargestFile + 1));
+                bytes.resize(std::min<qsizetype>(bytes.size() * 2, IniFile::kLargestFile + 1));
             }
             const ssize_t got = ::read(fd, bytes.data() + filled, static_cast<size_t>(bytes.size() - filled));
             if (got == 0) {
@@ -257,7 +254,7 @@ FileContents readSettingsFile(const QString &path)
             failed = got < 0 && errno != EINTR;
             filled += got > 0 ? got : 0;
         }
-        if (!failed && filled <= kLargestFile) {
+        if (!failed && filled <= IniFile::kLargestFile) {
             bytes.truncate(filled);
             contents = {FileState::Read, bytes};
         }
@@ -361,7 +358,8 @@ void IniFile::writeInteger(const QString &section, const QString &key, std::int3
         failWrite(path_);
     }
     const std::optional<QByteArray> updated = withInteger(old.bytes, section.toUtf8(), key.toUtf8(), value);
-    if (!updated || !SafeFileWriter::write(path_, *updated).ok) {
+    // A file that would not read back as ours is not written either.
+    if (!updated || updated->size() > kLargestFile || !SafeFileWriter::write(path_, *updated).ok) {
         failWrite(path_);
     }
 }

@@ -39,6 +39,11 @@ namespace kalvio {
 
 class IniFile {
 public:
+    // A settings file is a few hundred bytes; a larger file than this, and
+    // anything but a regular file, is not ours: it reads as defaults and is
+    // never written over.
+    static constexpr qint64 kLargestFile = 1024 * 1024;
+
     explicit IniFile(QString path);
 
     QString path() const { return path_; }

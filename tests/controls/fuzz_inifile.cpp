@@ -266,11 +266,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const IniFile ini(path);
     const std::vector<Probe> names = probes(input);
     std::vector<std::int32_t> read;
+    // A file past the size cap is not read at all, and not written over; nor
+    // is a file that the write would take past it.
+    const bool oversized = input.size() > IniFile::kLargestFile;
     for (const Probe &p : names) {
         const std::int32_t value = ini.readInteger(p.name, p.keyName, kDefault);
         check(value == kDefault || spelledOut(input, value),
               "a read returned a number the file does not hold");
-        check(IniFile::findInteger(input, p.section, p.key).value_or(kDefault) == value,
+        check((oversized ? kDefault : IniFile::findInteger(input, p.section, p.key).value_or(kDefault)) ==
+                  value,
               "file and memory reads differ");
         read.push_back(value);
     }
@@ -285,11 +289,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     try {
         ini.writeInteger(section, key, value);
     } catch (const kalvio::IniWriteError &) {
-        check(refusable(input, w.section, w.key), "a write of readable names failed");
+        const bool wouldGrowPastTheCap =
+            input.size() + w.section.size() + w.key.size() + 16 > IniFile::kLargestFile;
+        check(wouldGrowPastTheCap || refusable(input, w.section, w.key), "a write of readable names failed");
         check(fileContents(path) == input, "a refused write changed the file");
         return 0;
     }
-    check(!refusable(input, w.section, w.key), "names that cannot be read back were written");
+    check(!oversized && !refusable(input, w.section, w.key), "names that cannot be read back were written");
     check(ini.readInteger(section, key, kDefault) == value, "the written value does not read back");
     const QByteArray now = fileContents(path);
     checkOnlyTheKeyChanged(split(input), split(now), blankTrimmed(w.section), blankTrimmed(w.key),

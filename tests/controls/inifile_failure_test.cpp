@@ -125,11 +125,11 @@ TEST_F(IniFailureTest, SpecialAndOversizedFilesReadAsDefaultsAndAreNotWritten)
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zeros));
     // A valid value at the start, then padding one byte past the 1 MiB cap.
     QByteArray large = "[form]\nform1.top=80\n;";
-    large.append(1024 * 1024 + 1 - large.size(), 'x');
+    large.append(IniFile::kLargestFile + 1 - large.size(), 'x');
     const QString oversized = put(QStringLiteral("Large.ini"), large);
     // Its value is longer than the one written, so the file stays at the cap.
     QByteArray largest = "[form]\nform1.top=8000\n;";
-    largest.append(1024 * 1024 - largest.size(), 'x');
+    largest.append(IniFile::kLargestFile - largest.size(), 'x');
     const QString atTheCap = put(QStringLiteral("Largest.ini"), largest);
 
     for (const QString &path : {fifo, zeros, oversized}) {
@@ -147,6 +147,13 @@ TEST_F(IniFailureTest, SpecialAndOversizedFilesReadAsDefaultsAndAreNotWritten)
     EXPECT_EQ(IniFile(atTheCap).readInteger(QStringLiteral("form"), QStringLiteral("form1.top"), -1), 8000);
     EXPECT_EQ(writeError(atTheCap), "");
     EXPECT_EQ(IniFile(atTheCap).readInteger(QStringLiteral("form"), QStringLiteral("form1.top"), -1), 500);
+    // A write that would take it past the cap, where it would no longer be
+    // read, is refused.
+    QByteArray full = "[form]\nform1.top=1\n;";
+    full.append(IniFile::kLargestFile - full.size(), 'x');
+    const QString growing = put(QStringLiteral("Full.ini"), full);
+    EXPECT_EQ(writeError(growing), writeErrorFor(growing));
+    EXPECT_EQ(contents(growing), full.toStdString());
 }
 
 // The outcome of a write attempted without root's privileges, reported
