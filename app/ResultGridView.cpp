@@ -90,6 +90,9 @@ void ResultGridView::paintCell(QPainter &painter, int col, int row, const QRect 
         focus.initFrom(this);
         focus.rect = cellRect;
         focus.backgroundColor = pal.color(QPalette::Base);
+        // The rectangle shows whenever the grid has the focus, also after a
+        // click; the style would keep it for focus that came by the keyboard.
+        focus.state |= QStyle::State_KeyboardFocusChange;
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
 }
@@ -108,6 +111,10 @@ void ResultGridView::paintFixedSection(QPainter &painter, int col, int row, cons
     DrawCellState state;
     state.fixed = true;
     paintCell(painter, col, row, sectionRect.adjusted(0, 0, -GridLineWidth, -GridLineWidth), state);
+}
+
+void ResultGridView::keyboardSearch(const QString &)
+{
 }
 
 bool ResultGridView::eventFilter(QObject *watched, QEvent *event)

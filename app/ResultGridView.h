@@ -44,6 +44,9 @@ public:
     // A fixed cell from its header section, grid lines included.
     void paintFixedSection(QPainter &painter, int col, int row, const QRect &sectionRect);
 
+    // Typed characters select nothing: the grid is no list to search.
+    void keyboardSearch(const QString &search) override;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

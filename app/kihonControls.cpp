@@ -7,7 +7,9 @@
 #include "app/AppServices.h"
 #include "app/CompactStyle.h"
 #include "app/DatePicker.h"
+#include "app/EnterPressesButton.h"
 #include "app/GothicFont.h"
+#include "app/RadioGroupTabStop.h"
 #include "controls/NValEdit.h"
 #include "controls/NValLabel.h"
 #include "engine/CalcMode.h"
@@ -100,6 +102,13 @@ void TForm1::createControls()
 
     setTabOrderChain();
     NValEdit1->setFocus();
+
+    // The keyboard as on the window's home platform.
+    new RadioGroupTabStop(GroupBox1);
+    new RadioGroupTabStop(GroupBox2);
+    auto *enter = new EnterPressesButton(this);
+    for (QPushButton *button : {Button1, BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5})
+        enter->watch(button);
 }
 
 void TForm1::createInputs()

@@ -359,7 +359,11 @@ void NValEdit::handleCharacter(QKeyEvent *event)
         return;
     }
 
-    const QString typed = event->text();
+    QString typed = event->text();
+    // The keypad's decimal key types "," under some keyboard layouts; it is
+    // the decimal point all the same.
+    if ((modifiers & Qt::KeypadModifier) && (key == Qt::Key_Comma || key == Qt::Key_Period))
+        typed = QStringLiteral(".");
     if (typed.isEmpty()) {
         passToBase(event); // Right, End, Insert, function keys: nothing that edits
         return;

@@ -266,6 +266,30 @@ TEST_F(NValEditFieldWindow, EnterAndArrowsMoveTheFocus)
     EXPECT_TRUE(principal->hasFocus()); // round the window
 }
 
+// The keypad types as the main keys do, its decimal key included whatever
+// character the keyboard layout gives it.
+TEST_F(NValEditFieldWindow, KeypadDigitsPointAndEnter)
+{
+    tabInto(rate);
+    const struct {
+        Qt::Key key;
+        char text;
+    } keys[] = {{Qt::Key_1, '1'}, {Qt::Key_2, '2'}, {Qt::Key_Period, '.'}, {Qt::Key_5, '5'}};
+    for (const auto &k : keys)
+        QTest::keyClick(rate, k.key, Qt::KeypadModifier);
+    EXPECT_EQ(rate->text(), QStringLiteral("12.5"));
+    QTest::keyClick(rate, Qt::Key_Backspace);
+    QTest::keyClick(rate, Qt::Key_Backspace);
+    QKeyEvent comma(QEvent::KeyPress, Qt::Key_Comma, Qt::KeypadModifier, QStringLiteral(","));
+    QApplication::sendEvent(rate, &comma);
+    QTest::keyClick(rate, Qt::Key_7, Qt::KeypadModifier);
+    EXPECT_EQ(rate->text(), QStringLiteral("1.7"));
+    EXPECT_EQ(services.beeps, 0);
+    QTest::keyClick(rate, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(periods->hasFocus());
+    EXPECT_EQ(rate->text(), QStringLiteral("1.700"));
+}
+
 TEST_F(NValEditFieldWindow, WithoutEnterNextEnterStays)
 {
     principal->setEnterNext(false);
