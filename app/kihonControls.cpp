@@ -8,6 +8,7 @@
 #include "app/CompactStyle.h"
 #include "app/DatePicker.h"
 #include "app/EnterPressesButton.h"
+#include "app/FieldNameFromLabel.h"
 #include "app/GothicFont.h"
 #include "app/RadioGroupTabStop.h"
 #include "controls/NValEdit.h"
@@ -144,6 +145,9 @@ void TForm1::createInputs()
     Label4 = makeLabel(this, "Label4", 8, 72, 52, 12, QStringLiteral("期間 （月）"));
     setTextColour(Label4, QColor(255, 0, 0));
     Label4->hide();
+    new FieldNameFromLabel(NValEdit1, {Label1});
+    new FieldNameFromLabel(NValEdit2, {Label2});
+    new FieldNameFromLabel(NValEdit3, {Label3, Label4});
 
     GroupBox1 = place(new QGroupBox(QStringLiteral("期間"), this), "GroupBox1", 400, 0, 89, 65);
     RadioButton1 = makeRadio(GroupBox1, "RadioButton1", 8, 16, 73, 17, QStringLiteral("年額計算"));
@@ -207,6 +211,8 @@ void TForm1::createTotals()
         label->setFont(GothicFont::ofPixelSize(GothicFont::EntryPixels));
         label->setFixDecimal(0);
         label->setZeroDisplay(true);
+        // Named after the group and the column it totals, for assistive technology.
+        label->setAccessibleName(QStringLiteral("合計 %1").arg(&total - totals + 1));
         this->*total.field = label;
     }
 }

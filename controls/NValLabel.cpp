@@ -2,6 +2,9 @@
 // the framed painting, the text-only repaint and the height fitted to the font.
 #include "controls/NValLabel.h"
 
+#include "controls/NValLabelAccessible.h"
+
+#include <QAccessible>
 #include <QEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -61,6 +64,7 @@ int CellHeight(const QFont &font)
 
 NValLabel::NValLabel(QWidget *parent) : QWidget(parent)
 {
+    NValLabelAccessible::installFactory();
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent, true);
     setAutoFillBackground(false);
@@ -229,8 +233,13 @@ QRect NValLabel::textRect() const
 
 void NValLabel::textChanged(bool changed)
 {
-    if (changed)
-        redrawText();
+    if (!changed)
+        return;
+    redrawText();
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, DisplayText());
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 QRect NValLabel::redrawRect() const

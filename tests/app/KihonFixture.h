@@ -93,6 +93,15 @@ protected:
             QTest::keyClick(field, ch.toLatin1());
     }
 
+    // The Overview's request typed into the fields, then the calculate button.
+    void calculateExample()
+    {
+        typeInto(edit(1), QStringLiteral("1000000"));
+        typeInto(edit(2), QStringLiteral("3"));
+        typeInto(edit(3), QStringLiteral("10"));
+        click(button("Button1"));
+    }
+
     QString totalsText() const
     {
         QStringList texts;

@@ -36,14 +36,6 @@ protected:
         }
         return stops;
     }
-
-    void calculateExample()
-    {
-        typeInto(edit(1), QStringLiteral("1000000"));
-        typeInto(edit(2), QStringLiteral("3"));
-        typeInto(edit(3), QStringLiteral("10"));
-        click(button("Button1"));
-    }
 };
 
 TEST_F(KeyboardTest, OneRoundOfTabIsFourteenStopsEachPickerOne)
