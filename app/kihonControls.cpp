@@ -14,6 +14,7 @@
 #include "controls/NValEdit.h"
 #include "controls/NValLabel.h"
 #include "engine/CalcMode.h"
+#include "engine/TotalsLabelStyle.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -209,8 +210,9 @@ void TForm1::createTotals()
         label->beginLoading();
         place(label, total.name, total.left, 16, total.width, 23);
         label->setFont(GothicFont::ofPixelSize(GothicFont::EntryPixels));
-        label->setFixDecimal(0);
-        label->setZeroDisplay(true);
+        label->setFixDecimal(TotalsLabelStyle::FixDecimal);
+        label->setPutAComma(TotalsLabelStyle::PutAComma);
+        label->setZeroDisplay(TotalsLabelStyle::ZeroDisplay);
         // Named after the group and the column it totals, for assistive technology.
         label->setAccessibleName(QStringLiteral("合計 %1").arg(&total - totals + 1));
         this->*total.field = label;

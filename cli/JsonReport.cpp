@@ -1,20 +1,10 @@
 // Building kalvio-cli's JSON object.
 #include "cli/JsonReport.h"
 
-#include "controls/NValLabelModel.h"
+#include "engine/TotalsLabelStyle.h"
 #include "numeric/NumberText.h"
 
 namespace kalvio {
-
-namespace {
-
-// The totals labels of the window: no decimals, zero shown as "0".
-std::string TotalsLabelText(const Extended &value)
-{
-    return NValLabelModel::Format(value, 0, true, true, ' ');
-}
-
-} // namespace
 
 nlohmann::ordered_json JsonReport::Build(const CalcResult &result,
                                          const std::array<std::string, 3> &fieldTexts)
@@ -30,7 +20,7 @@ nlohmann::ordered_json JsonReport::Build(const CalcResult &result,
         nlohmann::ordered_json texts = nlohmann::ordered_json::array();
         nlohmann::ordered_json values = nlohmann::ordered_json::array();
         for (const Extended &total : *result.TotalValues) {
-            texts.push_back(TotalsLabelText(total));
+            texts.push_back(TotalsLabelStyle::Text(total));
             values.push_back(ShortestText(total));
         }
         report["totals"] = texts;

@@ -33,13 +33,9 @@ std::string PrefixText(char leadingChar)
 std::string NValLabelModel::Format(Extended value, int fixDecimal, bool putAComma, bool zeroDisplay,
                                    char leadingChar)
 {
-    if (value == 0) // a negative zero too; neither prefix nor decimals
-        return zeroDisplay ? "0" : "";
-    std::string number;
-    if (fixDecimal < 0)
-        number = FormatPattern(value, putAComma ? NumberPattern::Grouped14 : NumberPattern::Plain14);
-    else
-        number = FormatFixed(value, 1, fixDecimal, putAComma);
+    std::string number = LabelNumberText(value, fixDecimal, putAComma, zeroDisplay);
+    if (value == 0) // a negative zero too: no prefix
+        return number;
     return PrefixText(leadingChar) + number;
 }
 

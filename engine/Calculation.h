@@ -2,8 +2,10 @@
 // Extended type so that long double and the Boost type run the same steps.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "engine/CalcFault.h"
 #include "engine/CalcMode.h"
@@ -11,6 +13,7 @@
 #include "engine/CalcResult.h"
 #include "engine/CheckedArithmetic.h"
 #include "engine/EraRowStep.h"
+#include "engine/GridCellText.h"
 #include "engine/InterestRowSteps.h"
 #include "engine/LoanRowSteps.h"
 #include "engine/SavingsRowStep.h"
@@ -25,6 +28,8 @@ public:
 
     BasicCalcResult<E> Run()
     {
+        result_.CalcMode = request_.CalcMode;
+        result_.PeriodUnit = request_.PeriodUnit;
         result_.Principal = request_.Principal;
         result_.RatePercent = request_.RatePercent;
         result_.Periods = request_.Periods;
@@ -35,9 +40,10 @@ public:
             result_.HeaderTexts = {};
             result_.CellTexts = {};
             result_.TotalValues.reset();
+            result_.RowValues.clear();
             result_.Fault = fault.what();
         }
-        return result_;
+        return std::move(result_);
     }
 
 private:
@@ -90,10 +96,14 @@ private:
         w_.RowValue4 = w_.WorkPrincipal;
         if (w_.PeriodRows <= 0)
             return;
+        const std::int32_t keptRows = std::min(w_.PeriodRows, kMaxKeptRows);
+        result_.RowValues.reserve(static_cast<std::size_t>(keptRows));
         // A 64-bit counter, so that a count of 2^31 - 1 rows ends.
         for (std::int64_t row = 1; row <= w_.PeriodRows; ++row) {
             const auto k = static_cast<std::int32_t>(row);
             StepRow(k);
+            if (k <= keptRows)
+                result_.RowValues.push_back({w_.RowValue1, w_.RowValue2, w_.RowValue3, w_.RowValue4});
             if (k <= kShownRows)
                 WriteRow(k);
         }
@@ -105,7 +115,7 @@ private:
         switch (mode_->Step) {
         case RowStepKind::Ganri:
         case RowStepKind::Nenkin:
-            EqualInstalmentStep(w_);
+            EqualInstalmentStep(w_, k);
             break;
         case RowStepKind::Gankin:
             EqualPrincipalStep(w_);
@@ -134,19 +144,14 @@ private:
         }
     }
 
-    static std::string CellText(const E &value)
-    {
-        return value == 0 ? std::string() : FormatPattern(value, NumberPattern::Grouped0);
-    }
-
     void WriteRow(std::int32_t k)
     {
         auto &row = result_.CellTexts[k - 1];
-        row[0] = FormatPattern(E(k), NumberPattern::Grouped0);
-        row[1] = CellText(w_.RowValue1);
-        row[2] = CellText(w_.RowValue2);
-        row[3] = CellText(w_.RowValue3);
-        row[4] = CellText(w_.RowValue4);
+        row[0] = RowNumberText(k);
+        row[1] = GridCellText(w_.RowValue1);
+        row[2] = GridCellText(w_.RowValue2);
+        row[3] = GridCellText(w_.RowValue3);
+        row[4] = GridCellText(w_.RowValue4);
     }
 
     std::array<E, kGridColumns> Totals() const

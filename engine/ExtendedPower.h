@@ -3,6 +3,7 @@
 // rounding of every product is fixed), any other exponent through exp and ln.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -53,5 +54,41 @@ template <class E> E Power(const E &base, const E &exponent)
     const E product = checked::Mul(exponent, logarithm);
     return checked::Finite<E>(exp(product));
 }
+
+// Power(base, k) for k = 1, 2, 3, ... in turn, with the same bits: every
+// whole exponent's repeated squaring runs through the same squares
+// base^(2^j), so they are made once, each when the first exponent reaching it
+// asks for it, and each power only multiplies the ones its bits pick, in the
+// same order.
+template <class E> class RisingPowers {
+public:
+    explicit RisingPowers(const E &base) : base_(base) { squares_[0] = base; }
+
+    // k from 1 to 2^31 - 1.
+    E Of(std::int32_t k)
+    {
+        if (base_ == 0)
+            return E(0);
+        auto bits = static_cast<std::uint32_t>(k);
+        E result = 1;
+        for (int j = 0;; ++j) {
+            if (bits & 1U)
+                result = checked::Mul(result, squares_[j]);
+            bits >>= 1U;
+            if (bits == 0)
+                break;
+            if (j + 1 == made_) {
+                squares_[made_] = checked::Mul(squares_[j], squares_[j]);
+                ++made_;
+            }
+        }
+        return result;
+    }
+
+private:
+    E base_;
+    std::array<E, 32> squares_{};
+    int made_ = 1;
+};
 
 } // namespace kalvio

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/ScheduleTsv.h"
+
 namespace kalvio {
 
 namespace {
@@ -47,13 +49,8 @@ void GridText::ClearPeriodRows()
 std::string GridText::ClipboardText() const
 {
     std::string text;
-    for (const auto &row : cells_) {
-        for (const auto &cell : row) {
-            text += cell;
-            text += '\t';
-        }
-        text += "\r\n";
-    }
+    for (const auto &row : cells_)
+        ScheduleTsv::AppendLine(text, row);
     return text;
 }
 

@@ -50,7 +50,7 @@ template <class E> void CompoundAnnuityPresentValueStep(WorkingValues<E> &w, std
     if (k == 1)
         w.RowValue4 = 0;
     w.RowValue1 = w.WorkPrincipal;
-    const E g = Power(w.GrowthFactor(), E(k));
+    const E g = w.GrowthPower(k);
     w.RowValue3 = checked::Div(w.WorkPrincipal, g);
     w.RowValue2 = checked::Sub(w.RowValue3, w.WorkPrincipal);
     w.RowValue4 = checked::Add(w.RowValue4, w.RowValue3);

@@ -3,20 +3,26 @@
 // ("gankin").  One rounded operation per statement, in this order.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/CheckedArithmetic.h"
 #include "engine/ExtendedPower.h"
 #include "engine/WorkingValues.h"
 
 namespace kalvio {
 
-template <class E> void EqualInstalmentStep(WorkingValues<E> &w)
+template <class E> void EqualInstalmentStep(WorkingValues<E> &w, std::int32_t k)
 {
-    // The instalment is computed afresh from the same inputs in every row.
-    const E g = Power(w.GrowthFactor(), E(-w.WorkPeriods));
-    const E d = checked::Sub(E(1), g);
-    const E ratePart = checked::Div(w.WorkRate, E(100));
-    const E scaled = checked::Mul(ratePart, w.WorkPrincipal);
-    w.RowValue3 = checked::Div(scaled, d);
+    // Every row would compute the instalment from the same inputs by the
+    // same operations, so row 1 computes it once for all of them.
+    if (k == 1) {
+        const E g = Power(w.GrowthFactor(), E(-w.WorkPeriods));
+        const E d = checked::Sub(E(1), g);
+        const E ratePart = checked::Div(w.WorkRate, E(100));
+        const E scaled = checked::Mul(ratePart, w.WorkPrincipal);
+        w.Instalment = checked::Div(scaled, d);
+    }
+    w.RowValue3 = w.Instalment;
 
     const E interestTimes100 = checked::Mul(w.RowValue4, w.WorkRate);
     w.RowValue2 = checked::Div(interestTimes100, E(100));

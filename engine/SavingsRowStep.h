@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "engine/CheckedArithmetic.h"
-#include "engine/ExtendedPower.h"
 #include "engine/WorkingValues.h"
 
 namespace kalvio {
@@ -15,7 +14,7 @@ template <class E> void RegularSavingsStep(WorkingValues<E> &w, std::int32_t k)
     if (k == 1)
         w.RowValue4 = 0;
     w.RowValue1 = w.WorkPrincipal;
-    const E g = Power(w.GrowthFactor(), E(k));
+    const E g = w.GrowthPower(k);
     const E grown = checked::Mul(g, w.RowValue1);
     w.RowValue2 = checked::Sub(grown, w.RowValue1);
     w.RowValue3 = checked::Add(w.RowValue1, w.RowValue2);

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/CheckedArithmetic.h"
+#include "engine/ExtendedPower.h"
 
 namespace kalvio {
 
@@ -21,12 +23,21 @@ template <class E> struct WorkingValues {
     E Sum1 = 0;
     E Sum2 = 0;
     E Sum3 = 0;
+    E Instalment = 0; // the equal-instalment steps' payment, made in row 1
 
     // 1 + WorkRate / 100: the division first, then the addition.
     E GrowthFactor() const
     {
         const E ratePart = checked::Div(WorkRate, E(100));
         return checked::Add(ratePart, E(1));
+    }
+
+    // Power(GrowthFactor(), k), asked for rows k = 1, 2, 3, ... in turn.
+    E GrowthPower(std::int32_t k)
+    {
+        if (k == 1 || !growthPowers_)
+            growthPowers_.emplace(GrowthFactor());
+        return growthPowers_->Of(k);
     }
 
     // The last operations of every money row step.
@@ -36,6 +47,9 @@ template <class E> struct WorkingValues {
         Sum2 = checked::Add(Sum2, RowValue2);
         Sum1 = checked::Add(Sum1, RowValue1);
     }
+
+private:
+    std::optional<RisingPowers<E>> growthPowers_;
 };
 
 } // namespace kalvio

@@ -203,4 +203,13 @@ std::string FormatFixed(const BinaryParts &value, int width, int precision, bool
     return Pad(Format(value, layout), width, leftJustify);
 }
 
+std::string LabelNumberText(const BinaryParts &value, int fixDecimal, bool putAComma, bool zeroDisplay)
+{
+    if (value.kind == BinaryParts::Kind::Finite && value.significand == 0)
+        return zeroDisplay ? "0" : "";
+    if (fixDecimal < 0)
+        return FormatPattern(value, putAComma ? NumberPattern::Grouped14 : NumberPattern::Plain14);
+    return FormatFixed(value, 1, fixDecimal, putAComma);
+}
+
 } // namespace kalvio::numbertext

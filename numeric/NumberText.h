@@ -73,6 +73,13 @@ std::string FormatPattern(const BinaryParts &value, NumberPattern pattern);
 std::string FormatFixed(const BinaryParts &value, int width, int precision, bool grouped,
                         bool leftJustify = false);
 
+// The number a numeric label shows: a zero of either sign is "0" when
+// zeroDisplay is set and empty otherwise; any other value by
+// ",0.##############" / "0.##############" when fixDecimal is negative (free
+// decimals), else by "%1.*n" / "%1.*f" with fixDecimal places; putAComma picks
+// the grouped form.
+std::string LabelNumberText(const BinaryParts &value, int fixDecimal, bool putAComma, bool zeroDisplay);
+
 // Reads optional sign, digits with at most one ".", optional exponent
 // ("e" or "E", optional sign, digits); at least one digit before the
 // exponent.  No blanks, no separators.  The result is the value nearest to
@@ -100,6 +107,11 @@ template <class E>
 std::string FormatFixed(const E &value, int width, int precision, bool grouped, bool leftJustify = false)
 {
     return numbertext::FormatFixed(ToParts(value), width, precision, grouped, leftJustify);
+}
+template <class E>
+std::string LabelNumberText(const E &value, int fixDecimal, bool putAComma, bool zeroDisplay)
+{
+    return numbertext::LabelNumberText(ToParts(value), fixDecimal, putAComma, zeroDisplay);
 }
 template <class E = Extended> std::optional<E> ParseDecimal(std::string_view text)
 {

@@ -1,6 +1,6 @@
 // The engine under long double and under the Boost type: over many varied
-// requests within the entry fields' limits the cells and the bits of every
-// total must be the same.
+// requests within the entry fields' limits the cells, the texts of every
+// computed row and the bits of every total must be the same.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -8,6 +8,7 @@
 
 #include "EngineTestSupport.h"
 #include "engine/CalcMode.h"
+#include "engine/GridCellText.h"
 #include "engine/RunCalculation.h"
 #include "numeric/NumberText.h"
 
@@ -46,6 +47,16 @@ void ExpectSameResults(const Inputs &in)
     EXPECT_TRUE(test::SameBits(native.Principal, boost.Principal));
     EXPECT_EQ(native.HeaderTexts, boost.HeaderTexts);
     EXPECT_EQ(native.CellTexts, boost.CellTexts);
+    // Every computed row reads the same.  (Not bit for bit: the Boost type
+    // can round a subtraction of a much smaller amount the wrong way, which
+    // moves the last bit of some rows' values far beyond what is shown.)
+    ASSERT_EQ(native.RowValues.size(), boost.RowValues.size());
+    for (std::size_t row = 0; row < native.RowValues.size(); ++row) {
+        for (int column = 0; column < kValueColumns; ++column) {
+            ASSERT_EQ(GridCellText(native.RowValues[row][column]), GridCellText(boost.RowValues[row][column]))
+                << "row " << row + 1 << ", column " << column + 1;
+        }
+    }
     ASSERT_EQ(native.TotalValues.has_value(), boost.TotalValues.has_value());
     if (native.TotalValues) {
         for (int i = 0; i < kGridColumns; ++i)

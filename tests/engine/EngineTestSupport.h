@@ -32,6 +32,22 @@ BasicCalcRequest<E> Request(const std::string &mode, std::type_identity_t<E> pri
 
 using RowTexts = std::array<std::string, 5>;
 
+// One request and the exact text expected of it, for tables of cases.
+struct ExpectedText {
+    const char *name;
+    const char *mode;
+    long double principal, rate, periods;
+    int unit;
+    std::string expected;
+
+    BasicCalcRequest<Extended> request() const { return Request(mode, principal, rate, periods, unit); }
+};
+
+inline std::string CaseName(const ::testing::TestParamInfo<ExpectedText> &info)
+{
+    return info.param.name;
+}
+
 inline bool SameParts(const BinaryParts &a, const BinaryParts &b)
 {
     return a.kind == b.kind && a.negative == b.negative && a.significand == b.significand &&

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "EngineTestSupport.h"
 #include "engine/ExtendedPower.h"
@@ -83,6 +84,32 @@ TYPED_TEST(ExtendedPower, OverflowIsAFault)
     // A result that underflows is no fault until it is divided by.
     EXPECT_EQ(Power(E(1e-3000L), E(2)), E(0));
     EXPECT_EQ(FaultOf(E(1e3000L), E(-2)), CalcFault::Kind::Overflow);
+}
+
+TYPED_TEST(ExtendedPower, RisingPowersKeepTheBitsOfEachPower)
+{
+    using E = TypeParam;
+    // Monthly and yearly growth factors of the field's rates, a falling one,
+    // a negative one and zero; every row of the longest table and past the
+    // next power of two, so each square is made and used again.
+    for (const E &base : {E(1) + E(3.125L) / E(1200), E(1.99999L), E(0.5L), E(-1.37L), E(0)}) {
+        RisingPowers<E> powers(base);
+        for (std::int32_t k = 1; k <= 1100; ++k) {
+            const E expected = Power(base, E(k));
+            const E actual = powers.Of(k);
+            ASSERT_TRUE(test::SameBits(actual, expected))
+                << "k = " << k << ": " << ShortestText(actual) << " vs " << ShortestText(expected);
+        }
+    }
+}
+
+TYPED_TEST(ExtendedPower, RisingPowersOverflowWhereThePowerDoes)
+{
+    using E = TypeParam;
+    RisingPowers<E> powers(E(10));
+    for (std::int32_t k = 1; k < 4096; ++k)
+        powers.Of(k);
+    EXPECT_THROW(powers.Of(5000), CalcFault);
 }
 
 } // namespace
