@@ -1,5 +1,5 @@
 // The desktop services the window's handlers use: modal message boxes, the
-// printer setup dialog and the help viewer, beside the beep and clipboard of
+// printer setup dialog, the save dialog and the help viewer, beside the beep and clipboard of
 // the controls.  Injectable, so tests read what would have been shown instead
 // of blocking on a modal dialog.
 //
@@ -8,6 +8,8 @@
 #pragma once
 
 #include <QString>
+
+#include <optional>
 
 #include "controls/ControlServices.h"
 
@@ -27,6 +29,13 @@ public:
     virtual void errorMessage(QWidget *parent, const QString &caption, const QString &text) = 0;
     // The printer setup dialog; true when closed with OK (printer configured).
     virtual bool printerSetup(QWidget *parent, QPrinter &printer) = 0;
+    // The save dialog, opened at suggestedPath (folder and file name) with
+    // the given filter; the chosen path, or nothing when cancelled.  It does
+    // not ask about an existing file: the caller asks through question().
+    virtual std::optional<QString> saveFileName(QWidget *parent, const QString &caption,
+                                                const QString &suggestedPath, const QString &filter) = 0;
+    // A question box with Yes and No, No the default; true for Yes.
+    virtual bool question(QWidget *parent, const QString &caption, const QString &text) = 0;
     // Opens the help document with the bare file name (looked up beside the
     // executable) at its contents; a missing file is reported by the help
     // window itself, never to the caller.

@@ -31,6 +31,9 @@ public:
     void plainMessage(QWidget *parent, const QString &caption, const QString &text) override;
     void errorMessage(QWidget *parent, const QString &caption, const QString &text) override;
     bool printerSetup(QWidget *parent, QPrinter &printer) override;
+    std::optional<QString> saveFileName(QWidget *parent, const QString &caption, const QString &suggestedPath,
+                                        const QString &filter) override;
+    bool question(QWidget *parent, const QString &caption, const QString &text) override;
     // Opens (or brings back) the parent's help window at the page the
     // command names.
     void showHelp(QWidget *parent, const QString &fileName, const QString &command) override;

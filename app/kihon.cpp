@@ -5,7 +5,9 @@
 #include "app/AppServices.h"
 #include "app/DatePicker.h"
 #include "app/DayCount.h"
+#include "app/ResultGridMenu.h"
 #include "app/ResultGridModel.h"
+#include "app/ScheduleCommands.h"
 #include "app/WindowPrinter.h"
 #include "controls/NValEdit.h"
 #include "controls/NValLabel.h"
@@ -45,7 +47,8 @@ QString aboutText()
 TForm1::TForm1(AppServices &services, const QString &executablePath, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      services_(services), IniGT1(executablePath)
+      services_(services), IniGT1(executablePath),
+      scheduleCommands_(std::make_unique<ScheduleCommands>(services, *this))
 {
     createControls();
     loadComponents();
@@ -81,6 +84,11 @@ void TForm1::connectButton(QPushButton *button, Handler handler)
     connect(button, &QPushButton::clicked, this, [this, handler] { guarded(handler); });
 }
 
+void TForm1::connectMenuItem(QAction *item, Handler handler)
+{
+    connect(item, &QAction::triggered, this, [this, handler] { guarded(handler); });
+}
+
 void TForm1::connectHandlers()
 {
     connectRadio(RadioButton1, &TForm1::RadioButton1Click);
@@ -103,6 +111,10 @@ void TForm1::connectHandlers()
     connectButton(BitBtn5, &TForm1::BitBtn5Click);
     connect(DateTimePicker2, &DatePicker::closeUp, this,
             [this] { guarded(&TForm1::DateTimePicker2CloseUp); });
+    connectMenuItem(GridMenu->copyAllAction(), &TForm1::CopyAllClick);
+    connectMenuItem(GridMenu->saveCsvAction(), &TForm1::SaveCsvClick);
+    connectMenuItem(GridMenu->printAction(), &TForm1::PrintReportClick);
+    connectMenuItem(GridMenu->savePdfAction(), &TForm1::SavePdfClick);
     StringGrid1->setOnDrawCell(
         [this](QPainter &canvas, int col, int row, const QRect &rect, ResultGridView::DrawCellState state) {
             StringGrid1DrawCell(canvas, col, row, rect, state);
@@ -289,6 +301,28 @@ void TForm1::Button1Click()
         for (int i = 0; i < kGridColumns; ++i)
             totals[i]->setValue((*result.TotalValues)[i]);
     }
+    rememberSchedule(result);
+}
+
+void TForm1::rememberSchedule(const CalcResult &result)
+{
+    ScheduleSnapshot snapshot;
+    snapshot.modeKey = calcMode_;
+    snapshot.years = periodUnit_ == 1;
+    snapshot.principalText = NValEdit1->text().toStdString();
+    snapshot.rateText = NValEdit2->text().toStdString();
+    snapshot.periodsText = NValEdit3->text().toStdString();
+    if (result.TotalValues) {
+        std::array<std::string, kGridColumns> texts;
+        const std::array<NValLabel *, kGridColumns> totals{NValLabel1, NValLabel2, NValLabel3, NValLabel4,
+                                                           NValLabel5};
+        for (int i = 0; i < kGridColumns; ++i)
+            texts[i] = totals[i]->text().toStdString();
+        snapshot.totalTexts = texts;
+    }
+    snapshot.result = result;
+    scheduleCommands_->setSchedule(std::move(snapshot));
+    GridMenu->setScheduleAvailable(true);
 }
 
 // ---- Grid -------------------------------------------------------------------
@@ -318,6 +352,28 @@ void TForm1::BitBtn5Click()
     services_.setClipboardText(StringGrid1->gridModel().clipboardText());
 }
 
+// ---- The grid's context menu -------------------------------------------------
+
+void TForm1::CopyAllClick()
+{
+    scheduleCommands_->copyAll();
+}
+
+void TForm1::SaveCsvClick()
+{
+    scheduleCommands_->saveCsv();
+}
+
+void TForm1::PrintReportClick()
+{
+    scheduleCommands_->printReport();
+}
+
+void TForm1::SavePdfClick()
+{
+    scheduleCommands_->savePdf();
+}
+
 // ---- Commands ---------------------------------------------------------------
 
 void TForm1::BitBtn4Click()
@@ -328,6 +384,8 @@ void TForm1::BitBtn4Click()
     StringGrid1->gridModel().clearPeriodRows();
     for (NValLabel *label : {NValLabel1, NValLabel2, NValLabel3, NValLabel4, NValLabel5})
         label->setValue(0);
+    scheduleCommands_->clear();
+    GridMenu->setScheduleAvailable(false);
 }
 
 void TForm1::DateTimePicker2CloseUp()

@@ -11,7 +11,9 @@
 
 #include "app/ResultGridView.h"
 #include "controls/IniGT.h"
+#include "engine/CalcResult.h"
 
+class QAction;
 class QGroupBox;
 class QLabel;
 class QPrinter;
@@ -24,6 +26,8 @@ class AppServices;
 class DatePicker;
 class NValEdit;
 class NValLabel;
+class ResultGridMenu;
+class ScheduleCommands;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -70,6 +74,11 @@ public:
     void BitBtn4Click();
     void BitBtn5Click();
     void DateTimePicker2CloseUp();
+    // The grid's context menu.
+    void CopyAllClick();
+    void SaveCsvClick();
+    void PrintReportClick();
+    void SavePdfClick();
     void StringGrid1DrawCell(QPainter &canvas, int ACol, int ARow, const QRect &Rect,
                              ResultGridView::DrawCellState State);
 
@@ -92,6 +101,9 @@ private:
     void connectHandlers();
     void connectRadio(QRadioButton *button, Handler handler);
     void connectButton(QPushButton *button, Handler handler);
+    void connectMenuItem(QAction *item, Handler handler);
+    // What the grid's context menu works on, from the result just applied.
+    void rememberSchedule(const CalcResult &result);
     // Runs a handler; an exception that escapes it is shown and the window goes on.
     void guarded(Handler handler);
     void runActivationOnce();
@@ -145,6 +157,8 @@ private:
     QLabel *Label5 = nullptr;
     QLabel *Label6 = nullptr;
     ResultGridView *StringGrid1 = nullptr;
+    ResultGridMenu *GridMenu = nullptr;
+    std::unique_ptr<ScheduleCommands> scheduleCommands_;
 };
 
 } // namespace kalvio

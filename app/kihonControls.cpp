@@ -11,6 +11,7 @@
 #include "app/FieldNameFromLabel.h"
 #include "app/GothicFont.h"
 #include "app/RadioGroupTabStop.h"
+#include "app/ResultGridMenu.h"
 #include "controls/NValEdit.h"
 #include "controls/NValLabel.h"
 #include "engine/CalcMode.h"
@@ -95,6 +96,7 @@ void TForm1::createControls()
 
     StringGrid1 = place(new ResultGridView(this), "StringGrid1", 0, 112, 627, 213);
     StringGrid1->setFont(GothicFont::ofPixelSize(GothicFont::EntryPixels));
+    GridMenu = new ResultGridMenu(*StringGrid1);
 
     auto *compact = new CompactStyle(this);
     for (QWidget *widget : findChildren<QRadioButton *>())

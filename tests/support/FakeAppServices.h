@@ -1,7 +1,8 @@
 // A recording stand-in for the window's desktop services: counts beeps,
 // keeps every message box that would have been shown, holds its own
-// clipboard, answers the printer dialog as configured (optionally pointing the
-// printer at a PDF file) and records help requests.  Nothing blocks.
+// clipboard, answers the printer dialog, the save dialog and questions as
+// configured (optionally pointing the printer at a PDF file) and records help
+// requests.  Nothing blocks.
 #pragma once
 
 #include <QPrinter>
@@ -18,12 +19,18 @@ namespace kalvio {
 
 class FakeAppServices : public AppServices {
 public:
-    enum class Kind { Information, Plain, Error };
+    enum class Kind { Information, Plain, Error, Question };
     struct Message {
         Kind kind;
         QWidget *parent;
         QString caption;
         QString text;
+    };
+    struct SaveDialog {
+        QWidget *parent;
+        QString caption;
+        QString suggestedPath;
+        QString filter;
     };
     struct HelpCall {
         QWidget *parent;
@@ -56,6 +63,17 @@ public:
         }
         return printerSetupResult;
     }
+    std::optional<QString> saveFileName(QWidget *parent, const QString &caption, const QString &suggestedPath,
+                                        const QString &filter) override
+    {
+        saveDialogs.push_back({parent, caption, suggestedPath, filter});
+        return saveAnswer;
+    }
+    bool question(QWidget *parent, const QString &caption, const QString &text) override
+    {
+        record({Kind::Question, parent, caption, text});
+        return questionAnswer;
+    }
     void showHelp(QWidget *parent, const QString &fileName, const QString &command) override
     {
         helpCalls.push_back({parent, fileName, command});
@@ -79,6 +97,10 @@ public:
     QString pdfPath;
     int printerSetupCalls = 0;
     std::vector<HelpCall> helpCalls;
+    // The save dialog's answer: a path, or nothing for cancel.
+    std::optional<QString> saveAnswer;
+    std::vector<SaveDialog> saveDialogs;
+    bool questionAnswer = true;
 
 private:
     void record(Message message)
