@@ -1,0 +1,97 @@
+// The schedule report as PDF: painting 999 rows into memory beside a
+// one-row report (what every PDF pays: fonts, page set-up, file structure),
+// and the whole "PDFに保存" command on the real window, dialog answered, file
+// written through the safe writer; headless.
+#include <QApplication>
+#include <QBuffer>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "FakeAppServices.h"
+#include "app/ResultGridMenu.h"
+#include "app/ScheduleReportPainter.h"
+#include "app/ScheduleSnapshot.h"
+#include "app/kihon.h"
+#include "controls/NValEdit.h"
+#include "engine/RunCalculation.h"
+
+namespace {
+
+using namespace kalvio;
+
+ScheduleReport reportOf(int periods)
+{
+    CalcRequest request;
+    request.Principal = 30000000;
+    request.RatePercent = 1.5;
+    request.Periods = periods;
+    request.CalcMode = "ganri";
+    request.PeriodUnit = 0;
+    ScheduleSnapshot snapshot;
+    snapshot.modeKey = "ganri";
+    snapshot.years = false;
+    snapshot.principalText = "30,000,000";
+    snapshot.rateText = "1.500";
+    snapshot.periodsText = std::to_string(periods);
+    snapshot.result = RunCalculation(request);
+    return snapshot.report(2026, 12, 12);
+}
+
+void PdfInMemory(benchmark::State &state)
+{
+    const ScheduleReport report = reportOf(static_cast<int>(state.range(0)));
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(300);
+        ScheduleReportPainter::setDefaultPage(writer);
+        if (!ScheduleReportPainter::paint(writer, report))
+            state.SkipWithError("painting failed");
+        bytes = buffer.size();
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(PdfInMemory)->Arg(1)->Arg(999)->Unit(benchmark::kMillisecond);
+
+void SavePdfCommand(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    FakeAppServices services;
+    TForm1 form(services, dir.filePath(QStringLiteral("kalvio")));
+    form.show();
+    QTest::qWaitForWindowExposed(&form);
+    QTest::qWaitFor([&form] { return form.activationDone(); }, 5000);
+    form.findChild<QRadioButton *>(QStringLiteral("RadioButton2"))->setChecked(true);
+    const int values[] = {30000000, 1, 999};
+    for (int n = 1; n <= 3; ++n)
+        form.findChild<NValEdit *>(QStringLiteral("NValEdit%1").arg(n))->setValue(values[n - 1]);
+    form.findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+    services.saveAnswer = dir.filePath(QStringLiteral("report.pdf"));
+    QAction *savePdf = form.findChild<ResultGridMenu *>()->savePdfAction();
+    for (auto _ : state)
+        savePdf->trigger(); // the overwrite question is answered yes
+    if (!services.messagesOf(FakeAppServices::Kind::Error).empty())
+        state.SkipWithError("the save failed");
+}
+BENCHMARK(SavePdfCommand)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

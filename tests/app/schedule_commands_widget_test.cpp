@@ -1,0 +1,385 @@
+// The grid menu's commands on the real window: every computed row copied,
+// saved as CSV and as the PDF report (read back with poppler's pdftotext),
+// printed; the save dialog's suggestion and folder, the overwrite question,
+// and failed saves that leave the old file whole.
+#include "KihonFixture.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <sys/stat.h>
+
+#include "AsUnprivilegedUser.h"
+#include "app/ResultGridMenu.h"
+#include "engine/ResultRowTexts.h"
+#include "engine/RunCalculation.h"
+#include "engine/ScheduleCsv.h"
+#include "engine/ScheduleTsv.h"
+#include "tests/controls/file_size_limit.h"
+
+namespace kalvio {
+namespace {
+
+struct Request {
+    int modeButton; // RadioButton3 ("ganri") to RadioButton12 ("seireki")
+    const char *mode;
+    bool months;
+    int principal;
+    double rate;
+    int periods;
+};
+
+constexpr Request k420Months{3, "ganri", true, 30000000, 1.5, 420};
+
+QStringList pdfPages(const QString &path)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
+        return {};
+    QStringList pages = QString::fromUtf8(tool.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+int pdfPageCount(const QString &path)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdfinfo"), {path});
+    if (!tool.waitForFinished(60000))
+        return -1;
+    const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                           .match(QString::fromUtf8(tool.readAllStandardOutput()));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+// A page's lines with their runs of blanks made one space.
+QStringList normalisedLines(const QString &page)
+{
+    QStringList lines;
+    for (const QString &line : page.split(QLatin1Char('\n'))) {
+        const QString simple = line.simplified();
+        if (!simple.isEmpty())
+            lines << simple;
+    }
+    return lines;
+}
+
+QString joined(const std::array<std::string, kGridColumns> &cells)
+{
+    QStringList parts;
+    for (const std::string &cell : cells)
+        if (!cell.empty())
+            parts << QString::fromStdString(cell);
+    return parts.join(QLatin1Char(' '));
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+class ScheduleCommandTest : public KihonFixture {
+protected:
+    void SetUp() override
+    {
+        createShown();
+        ASSERT_TRUE(saveDir.isValid());
+    }
+
+    void TearDown() override { chmod(QFile::encodeName(saveDir.path()).constData(), 0700); }
+
+    ResultGridMenu *menu() const { return form->findChild<ResultGridMenu *>(); }
+
+    // As a user does it: the period unit, the mode, the three fields, the button.
+    void calculate(const Request &r)
+    {
+        click(radio(r.months ? 2 : 1));
+        click(radio(r.modeButton));
+        edit(1)->setValue(r.principal);
+        edit(2)->setValue(Extended(r.rate));
+        edit(3)->setValue(r.periods);
+        click(button("Button1"));
+        services.messages.clear();
+    }
+
+    static CalcResult resultOf(const Request &r)
+    {
+        CalcRequest request;
+        request.Principal = r.principal;
+        request.RatePercent = Extended(r.rate);
+        request.Periods = r.periods;
+        request.CalcMode = r.mode;
+        request.PeriodUnit = r.months ? 0 : 1;
+        return RunCalculation(request);
+    }
+
+    QString savePath(const QString &name) const { return saveDir.filePath(name); }
+
+    QStringList saved() const
+    {
+        return QDir(saveDir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir saveDir;
+};
+
+TEST_F(ScheduleCommandTest, CopyAllPutsEveryComputedRowOfTheLastCalculationOnTheClipboard)
+{
+    calculate(k420Months);
+    menu()->copyAllAction()->trigger();
+    ASSERT_TRUE(services.clipboard.has_value());
+    const QString copied = *services.clipboard;
+    EXPECT_EQ(copied, QString::fromStdString(ScheduleTsv::AllRows(resultOf(k420Months))));
+    const QStringList lines = copied.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 422); // the header, 420 rows, nothing after the last CR LF
+    EXPECT_TRUE(lines[420].startsWith(QStringLiteral("420\t"))) << lines[420].toStdString();
+
+    // Fields and mode changed without calculating: the copy is still of the last result.
+    edit(1)->setValue(5);
+    click(radio(7));
+    services.clipboard.reset();
+    menu()->copyAllAction()->trigger();
+    EXPECT_EQ(services.clipboard, copied);
+}
+
+TEST_F(ScheduleCommandTest, CsvSavedWithASuggestedNameInTheLastFolder)
+{
+    calculate(k420Months);
+    services.saveAnswer = savePath(QStringLiteral("schedule")); // typed without a suffix
+    menu()->saveCsvAction()->trigger();
+
+    ASSERT_EQ(services.saveDialogs.size(), 1u);
+    const auto &first = services.saveDialogs[0];
+    EXPECT_EQ(QFileInfo(first.suggestedPath).fileName(), QStringLiteral("元利均等_30000000円_1.5%_420か月.csv"));
+    EXPECT_TRUE(QFileInfo(QFileInfo(first.suggestedPath).path()).isDir()) << first.suggestedPath.toStdString();
+    EXPECT_TRUE(first.filter.contains(QStringLiteral("*.csv")));
+    EXPECT_EQ(first.parent, form.get());
+
+    const QByteArray expected = QByteArray::fromStdString(ScheduleCsv::Text(resultOf(k420Months)));
+    EXPECT_EQ(readAll(savePath(QStringLiteral("schedule.csv"))), expected);
+    EXPECT_TRUE(expected.startsWith("\xEF\xBB\xBF"));
+    EXPECT_EQ(expected.count("\r\n"), 422); // the headers, 420 rows, the totals
+    EXPECT_TRUE(services.messages.empty());
+
+    // The next save starts where the last one went.
+    services.saveAnswer.reset();
+    menu()->savePdfAction()->trigger();
+    ASSERT_EQ(services.saveDialogs.size(), 2u);
+    EXPECT_EQ(QFileInfo(services.saveDialogs[1].suggestedPath).absolutePath(),
+              QFileInfo(saveDir.path()).absoluteFilePath());
+    EXPECT_EQ(QFileInfo(services.saveDialogs[1].suggestedPath).fileName(),
+              QStringLiteral("元利均等_30000000円_1.5%_420か月.pdf"));
+}
+
+TEST_F(ScheduleCommandTest, CancelledDialogWritesNothing)
+{
+    calculate(k420Months);
+    services.saveAnswer.reset();
+    menu()->saveCsvAction()->trigger();
+    menu()->savePdfAction()->trigger();
+    EXPECT_EQ(services.saveDialogs.size(), 2u);
+    EXPECT_TRUE(saved().isEmpty());
+    EXPECT_TRUE(services.messages.empty());
+}
+
+class OverwriteTest : public ScheduleCommandTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(OverwriteTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo)
+{
+    const bool yes = GetParam();
+    calculate(k420Months);
+    const QString path = savePath(QStringLiteral("schedule.csv"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old,file\r\n");
+    }
+    services.saveAnswer = path;
+    services.questionAnswer = yes;
+    menu()->saveCsvAction()->trigger();
+
+    const auto questions = services.messagesOf(FakeAppServices::Kind::Question);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_TRUE(questions[0].text.contains(QStringLiteral("schedule.csv"))) << questions[0].text.toStdString();
+    EXPECT_TRUE(questions[0].text.contains(QStringLiteral("上書き")));
+    if (yes)
+        EXPECT_EQ(readAll(path), QByteArray::fromStdString(ScheduleCsv::Text(resultOf(k420Months))));
+    else
+        EXPECT_EQ(readAll(path), QByteArray("old,file\r\n"));
+    EXPECT_EQ(saved(), QStringList{QStringLiteral("schedule.csv")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, OverwriteTest, ::testing::Bool(),
+                         [](const auto &info) { return info.param ? "Yes" : "No"; });
+
+struct ReportCase {
+    const char *name;
+    Request request;
+    bool totals;
+};
+
+class PdfReportTest : public ScheduleCommandTest, public ::testing::WithParamInterface<ReportCase> {
+protected:
+    // Every row once, in order, the headers on every page, the totals on the
+    // last page only, "n / m" at every foot, m the document's page count.
+    void checkReport(const QString &path)
+    {
+        const ReportCase &c = GetParam();
+        const CalcResult result = resultOf(c.request);
+        const QStringList pages = pdfPages(path);
+        const int pageCount = pdfPageCount(path);
+        ASSERT_GT(pageCount, 0);
+        ASSERT_EQ(pages.size(), pageCount);
+
+        std::array<std::string, kGridColumns> headers;
+        for (int col = 0; col < kGridColumns; ++col)
+            headers[col] = std::string(ScheduleCsv::WithoutPadding(result.HeaderTexts[col]));
+        const QString headerLine = joined(headers);
+
+        int row = 1;
+        const int rows = ResultRowTexts::Count(result);
+        for (int p = 0; p < pageCount; ++p) {
+            const QStringList lines = normalisedLines(pages[p]);
+            EXPECT_TRUE(lines.contains(headerLine)) << "page " << p + 1;
+            EXPECT_EQ(lines.last(), QStringLiteral("%1 / %2").arg(p + 1).arg(pageCount));
+            for (const QString &line : lines)
+                if (row <= rows && line == joined(ResultRowTexts::Texts(result, row)))
+                    ++row;
+            const bool hasTotals =
+                std::any_of(lines.begin(), lines.end(), [](const QString &l) { return l.startsWith("合計 "); });
+            EXPECT_EQ(hasTotals, c.totals && p == pageCount - 1) << "page " << p + 1;
+        }
+        EXPECT_EQ(row, rows + 1) << "row " << row << " is missing or out of order";
+        if (c.totals) {
+            std::array<std::string, kGridColumns> totals{"合計"};
+            for (int col = 1; col < kGridColumns; ++col)
+                totals[col] = total(col + 1)->text().toStdString();
+            EXPECT_TRUE(normalisedLines(pages.last()).contains(joined(totals)));
+        }
+    }
+};
+
+TEST_P(PdfReportTest, SavedThroughTheWindowsAction)
+{
+    calculate(GetParam().request);
+    const QString path = savePath(QStringLiteral("report.pdf"));
+    services.saveAnswer = path;
+    menu()->savePdfAction()->trigger();
+    EXPECT_TRUE(services.messages.empty());
+    checkReport(path);
+}
+
+TEST_P(PdfReportTest, PrintedThroughThePrinterDialog)
+{
+    calculate(GetParam().request);
+    const QString path = savePath(QStringLiteral("printed.pdf"));
+    services.pdfPath = path;
+    menu()->printAction()->trigger();
+    EXPECT_EQ(services.printerSetupCalls, 1);
+    EXPECT_TRUE(services.messages.empty());
+    checkReport(path);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PdfReportTest,
+                         ::testing::Values(ReportCase{"Ganri999Months", {3, "ganri", true, 30000000, 1.5, 999}, true},
+                                           ReportCase{"Teiki1Year", {6, "teiki", false, 10000, 2, 1}, true},
+                                           ReportCase{"EraTable", {12, "seireki", false, 0, 0, 0}, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ScheduleCommandTest, ReportHeadIsTheModeWithTheInputsAndTheirUnits)
+{
+    calculate(k420Months);
+    const QString path = savePath(QStringLiteral("report.pdf"));
+    services.saveAnswer = path;
+    menu()->savePdfAction()->trigger();
+    const QStringList first = normalisedLines(pdfPages(path).value(0));
+    ASSERT_GE(first.size(), 4);
+    EXPECT_EQ(first[0], QStringLiteral("元利均等 返済予定表"));
+    const QString head = first.mid(1, 4).join(QLatin1Char('|'));
+    for (const char *expected : {"計算元本 30,000,000 円", "年利 1.500 %", "期間 420 か月", "作成日"})
+        EXPECT_TRUE(head.contains(QString::fromUtf8(expected))) << expected << " in " << head.toStdString();
+}
+
+TEST_F(ScheduleCommandTest, CancelledPrinterDialogPrintsNothing)
+{
+    calculate(k420Months);
+    services.pdfPath = savePath(QStringLiteral("printed.pdf"));
+    services.printerSetupResult = false;
+    menu()->printAction()->trigger();
+    EXPECT_EQ(services.printerSetupCalls, 1);
+    EXPECT_TRUE(saved().isEmpty());
+    EXPECT_TRUE(services.messages.empty());
+}
+
+// A save that cannot be done: the error box names the file and the reason,
+// and the file that was there is kept byte for byte.
+struct FailureCase {
+    const char *name;
+    QAction *(ResultGridMenu::*item)() const;
+    const char *fileName;
+};
+
+class SaveFailureTest : public ScheduleCommandTest, public ::testing::WithParamInterface<FailureCase> {
+protected:
+    // 0 when the save was refused with an error box naming the file and a reason.
+    int saveAndExpectRefusal(const QString &path)
+    {
+        services.saveAnswer = path;
+        services.questionAnswer = true;
+        (menu()->*GetParam().item)()->trigger();
+        const auto errors = services.messagesOf(FakeAppServices::Kind::Error);
+        if (errors.size() != 1)
+            return 1;
+        const QString text = errors[0].text;
+        if (!text.contains(path) || !text.contains(QStringLiteral("理由")))
+            return 2;
+        return 0;
+    }
+
+    QString oldFile()
+    {
+        const QString path = savePath(QString::fromUtf8(GetParam().fileName));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(kOld);
+        return path;
+    }
+
+    static constexpr const char *kOld = "the old file, whole\r\n";
+};
+
+TEST_P(SaveFailureTest, FolderWithoutWritePermission)
+{
+    calculate(k420Months);
+    const QString path = oldFile();
+    ASSERT_EQ(chmod(QFile::encodeName(saveDir.path()).constData(), 0555), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0444), 0);
+
+    const int outcome = test::asUnprivilegedUser([&] { return saveAndExpectRefusal(path); });
+    if (outcome == test::kNoUnprivilegedUser)
+        GTEST_SKIP() << "running as root without the user nobody, so permissions do not apply";
+    EXPECT_EQ(outcome, 0);
+    EXPECT_EQ(readAll(path), QByteArray(kOld));
+    EXPECT_EQ(saved(), QStringList{QString::fromUtf8(GetParam().fileName)});
+}
+
+TEST_P(SaveFailureTest, DiskThatTakesNoMoreBytes)
+{
+    calculate(k420Months);
+    const QString path = oldFile();
+    EXPECT_EQ(test::underFileSizeLimit([&] { return saveAndExpectRefusal(path); }), 0);
+    EXPECT_EQ(readAll(path), QByteArray(kOld));
+    EXPECT_EQ(saved(), QStringList{QString::fromUtf8(GetParam().fileName)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, SaveFailureTest,
+                         ::testing::Values(FailureCase{"Csv", &ResultGridMenu::saveCsvAction, "schedule.csv"},
+                                           FailureCase{"Pdf", &ResultGridMenu::savePdfAction, "report.pdf"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace kalvio
