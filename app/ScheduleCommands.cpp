@@ -4,6 +4,8 @@
 #include "app/AppServices.h"
 #include "app/ScheduleReportPainter.h"
 #include "controls/SafeFileWriter.h"
+#include "engine/ScheduleCsv.h"
+#include "engine/ScheduleTsv.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,8 +70,7 @@ void ScheduleCommands::copyAll()
 {
     if (!schedule_)
         return;
-    // TODO engine TSV
-    services_.setClipboardText(QString());
+    services_.setClipboardText(qs(ScheduleTsv::AllRows(schedule_->result)));
 }
 
 void ScheduleCommands::saveCsv()
@@ -80,8 +81,7 @@ void ScheduleCommands::saveCsv()
                                   QStringLiteral("CSVファイル (*.csv);;すべてのファイル (*)"));
     if (!path)
         return;
-    // TODO engine CSV
-    writeFile(*path, QByteArray());
+    writeFile(*path, QByteArray::fromStdString(ScheduleCsv::Text(schedule_->result)));
 }
 
 void ScheduleCommands::savePdf()

@@ -39,13 +39,9 @@ std::string ScheduleReport::titleOf(std::string_view modeKey)
     return title;
 }
 
-std::vector<ScheduleReport::Input> ScheduleReport::inputsOf(std::string_view modeKey, bool years,
-                                                            const std::string &principal,
-                                                            const std::string &rate,
-                                                            const std::string &periods)
+std::vector<ScheduleReport::Input> ScheduleReport::inputsOf(bool years, const std::string &principal,
+                                                            const std::string &rate, const std::string &periods)
 {
-    if (modeKey == "seireki")
-        return {};
     return {{"計算元本", principal, "円"}, {"年利", rate, "%"}, {"期間", periods, years ? "年" : "か月"}};
 }
 
@@ -53,18 +49,6 @@ std::string ScheduleReport::dateLineOf(int year, int month, int day)
 {
     return "作成日" + std::string(kIdeographicSpace) + std::to_string(year) + "年" + std::to_string(month) +
            "月" + std::to_string(day) + "日";
-}
-
-std::string ScheduleReport::withoutPadding(std::string_view header)
-{
-    for (;;) {
-        if (header.starts_with(kIdeographicSpace))
-            header.remove_prefix(kIdeographicSpace.size());
-        else if (header.starts_with(' '))
-            header.remove_prefix(1);
-        else
-            return std::string(header);
-    }
 }
 
 } // namespace kalvio

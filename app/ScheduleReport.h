@@ -33,13 +33,11 @@ public:
     // "元利均等　返済予定表" and the like: the mode's caption and a word for
     // what its table is.
     static std::string titleOf(std::string_view modeKey);
-    // The three inputs with their units; months or years after the periods.
-    static std::vector<Input> inputsOf(std::string_view modeKey, bool years, const std::string &principal,
-                                       const std::string &rate, const std::string &periods);
+    // The three inputs with their units; years or months after the periods.
+    static std::vector<Input> inputsOf(bool years, const std::string &principal, const std::string &rate,
+                                       const std::string &periods);
     // "作成日　2026年12月12日"
     static std::string dateLineOf(int year, int month, int day);
-    // A header without the blanks that centre it in the grid's cell.
-    static std::string withoutPadding(std::string_view header);
 };
 
 } // namespace kalvio

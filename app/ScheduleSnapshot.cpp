@@ -2,6 +2,9 @@
 #include "app/ScheduleSnapshot.h"
 
 #include "engine/CalcMode.h"
+#include "engine/ResultRowTexts.h"
+#include "engine/ScheduleCsv.h"
+#include "engine/TotalsLabelStyle.h"
 
 #include <algorithm>
 
@@ -31,34 +34,39 @@ std::string shortDecimal(std::string text)
 
 std::string ScheduleSnapshot::fileStem() const
 {
-    const CalcMode *mode = CalcMode::Find(modeKey);
-    std::string stem(mode ? mode->Caption : std::string_view(modeKey));
-    if (modeKey == "seireki")
+    const CalcMode *mode = CalcMode::Find(result.CalcMode);
+    std::string stem(mode ? mode->Caption : std::string_view(result.CalcMode));
+    if (mode && mode->Step == RowStepKind::Seireki)
         return stem;
     stem += "_" + withoutSeparators(principalText) + "円";
     stem += "_" + shortDecimal(rateText) + "%";
-    stem += "_" + withoutSeparators(periodsText) + (years ? "年" : "か月");
+    stem += "_" + withoutSeparators(periodsText) + (result.PeriodUnit == 1 ? "年" : "か月");
     return stem;
 }
 
 ScheduleReport ScheduleSnapshot::report(int year, int month, int day) const
 {
+    const CalcMode *mode = CalcMode::Find(result.CalcMode);
+    const bool eraTable = mode && mode->Step == RowStepKind::Seireki;
     ScheduleReport report;
-    report.title = ScheduleReport::titleOf(modeKey);
-    report.inputs = ScheduleReport::inputsOf(modeKey, years, principalText, rateText, periodsText);
+    report.title = ScheduleReport::titleOf(result.CalcMode);
+    if (!eraTable)
+        report.inputs =
+            ScheduleReport::inputsOf(result.PeriodUnit == 1, principalText, rateText, periodsText);
     report.dateLine = ScheduleReport::dateLineOf(year, month, day);
     for (int c = 0; c < kGridColumns; ++c)
-        report.headers[static_cast<size_t>(c)] = ScheduleReport::withoutPadding(result.HeaderTexts[c]);
-    // TODO engine rows
-    for (const auto &row : result.CellTexts) {
-        if (row[0].empty())
-            break;
-        report.rows.push_back(row);
-    }
-    if (totalTexts && modeKey != "seireki") {
-        ScheduleReport::Row totals = *totalTexts;
+        report.headers[c] = std::string(ScheduleCsv::WithoutPadding(result.HeaderTexts[c]));
+    const int rows = ResultRowTexts::Count(result);
+    report.rows.reserve(static_cast<size_t>(rows));
+    for (int row = 1; row <= rows; ++row)
+        report.rows.push_back(ResultRowTexts::Texts(result, row));
+    // The totals as the labels show them; the era table's are no totals.
+    if (result.TotalValues && !eraTable) {
+        ScheduleReport::Row totals;
         totals[0] = "合計";
-        report.totals = totals;
+        for (int c = 1; c < kGridColumns; ++c)
+            totals[c] = TotalsLabelStyle::Text((*result.TotalValues)[c]);
+        report.totals = std::move(totals);
     }
     return report;
 }

@@ -281,7 +281,7 @@ void TForm1::Button1Click()
     request.CalcMode = calcMode_;
     request.PeriodUnit = periodUnit_;
 
-    const CalcResult result = RunCalculation(request);
+    CalcResult result = RunCalculation(request);
     if (result.Fault) {
         // The request ended in a floating-point fault: nothing of it is shown.
         services_.errorMessage(this, applicationTitle(), QString::fromStdString(*result.Fault));
@@ -301,26 +301,16 @@ void TForm1::Button1Click()
         for (int i = 0; i < kGridColumns; ++i)
             totals[i]->setValue((*result.TotalValues)[i]);
     }
-    rememberSchedule(result);
+    rememberSchedule(std::move(result));
 }
 
-void TForm1::rememberSchedule(const CalcResult &result)
+void TForm1::rememberSchedule(CalcResult result)
 {
     ScheduleSnapshot snapshot;
-    snapshot.modeKey = calcMode_;
-    snapshot.years = periodUnit_ == 1;
+    snapshot.result = std::move(result);
     snapshot.principalText = NValEdit1->text().toStdString();
     snapshot.rateText = NValEdit2->text().toStdString();
     snapshot.periodsText = NValEdit3->text().toStdString();
-    if (result.TotalValues) {
-        std::array<std::string, kGridColumns> texts;
-        const std::array<NValLabel *, kGridColumns> totals{NValLabel1, NValLabel2, NValLabel3, NValLabel4,
-                                                           NValLabel5};
-        for (int i = 0; i < kGridColumns; ++i)
-            texts[i] = totals[i]->text().toStdString();
-        snapshot.totalTexts = texts;
-    }
-    snapshot.result = result;
     scheduleCommands_->setSchedule(std::move(snapshot));
     GridMenu->setScheduleAvailable(true);
 }

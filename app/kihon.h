@@ -103,7 +103,7 @@ private:
     void connectButton(QPushButton *button, Handler handler);
     void connectMenuItem(QAction *item, Handler handler);
     // What the grid's context menu works on, from the result just applied.
-    void rememberSchedule(const CalcResult &result);
+    void rememberSchedule(CalcResult result);
     // Runs a handler; an exception that escapes it is shown and the window goes on.
     void guarded(Handler handler);
     void runActivationOnce();

@@ -34,8 +34,6 @@ ScheduleReport reportOf(int periods)
     request.CalcMode = "ganri";
     request.PeriodUnit = 0;
     ScheduleSnapshot snapshot;
-    snapshot.modeKey = "ganri";
-    snapshot.years = false;
     snapshot.principalText = "30,000,000";
     snapshot.rateText = "1.500";
     snapshot.periodsText = std::to_string(periods);
@@ -67,8 +65,11 @@ void SavePdfCommand(benchmark::State &state)
     FakeAppServices services;
     TForm1 form(services, dir.filePath(QStringLiteral("kalvio")));
     form.show();
-    QTest::qWaitForWindowExposed(&form);
-    QTest::qWaitFor([&form] { return form.activationDone(); }, 5000);
+    if (!QTest::qWaitForWindowExposed(&form) ||
+        !QTest::qWaitFor([&form] { return form.activationDone(); }, 5000)) {
+        state.SkipWithError("the window did not come up");
+        return;
+    }
     form.findChild<QRadioButton *>(QStringLiteral("RadioButton2"))->setChecked(true);
     const int values[] = {30000000, 1, 999};
     for (int n = 1; n <= 3; ++n)

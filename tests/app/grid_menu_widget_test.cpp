@@ -48,8 +48,9 @@ TEST_F(GridMenuTest, ItemsInOrderWithTheirAccelerators)
     for (QAction *action : menu()->actions())
         if (!action->isSeparator())
             texts << action->text();
-    EXPECT_EQ(texts, (QStringList{QStringLiteral("全期間をコピー(&C)"), QStringLiteral("CSVファイルに保存(&S)..."),
-                                  QStringLiteral("表を印刷(&P)..."), QStringLiteral("PDFに保存(&D)...")}));
+    EXPECT_EQ(texts,
+              (QStringList{QStringLiteral("全期間をコピー(&C)"), QStringLiteral("CSVファイルに保存(&S)..."),
+                           QStringLiteral("表を印刷(&P)..."), QStringLiteral("PDFに保存(&D)...")}));
 }
 
 TEST_F(GridMenuTest, ScheduleItemsFollowCalculateAndClear)
@@ -128,11 +129,13 @@ INSTANTIATE_TEST_SUITE_P(
         OpenCase{"ContextMenuKey",
                  [](ResultGridView &grid) -> std::optional<QPoint> {
                      // What the platform sends for the keyboard's menu key.
-                     QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(0, 0));
+                     QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(0, 0),
+                                             grid.mapToGlobal(QPoint(0, 0)));
                      QApplication::sendEvent(&grid, &event);
                      return std::nullopt;
                  }},
-        OpenCase{"ShiftF10", [](ResultGridView &grid) -> std::optional<QPoint> {
+        OpenCase{"ShiftF10",
+                 [](ResultGridView &grid) -> std::optional<QPoint> {
                      QTest::keyClick(&grid, Qt::Key_F10, Qt::ShiftModifier);
                      return std::nullopt;
                  }}),

@@ -154,8 +154,10 @@ TEST_F(ScheduleCommandTest, CsvSavedWithASuggestedNameInTheLastFolder)
 
     ASSERT_EQ(services.saveDialogs.size(), 1u);
     const auto &first = services.saveDialogs[0];
-    EXPECT_EQ(QFileInfo(first.suggestedPath).fileName(), QStringLiteral("元利均等_30000000円_1.5%_420か月.csv"));
-    EXPECT_TRUE(QFileInfo(QFileInfo(first.suggestedPath).path()).isDir()) << first.suggestedPath.toStdString();
+    EXPECT_EQ(QFileInfo(first.suggestedPath).fileName(),
+              QStringLiteral("元利均等_30000000円_1.5%_420か月.csv"));
+    EXPECT_TRUE(QFileInfo(QFileInfo(first.suggestedPath).path()).isDir())
+        << first.suggestedPath.toStdString();
     EXPECT_TRUE(first.filter.contains(QStringLiteral("*.csv")));
     EXPECT_EQ(first.parent, form.get());
 
@@ -204,7 +206,8 @@ TEST_P(OverwriteTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo)
 
     const auto questions = services.messagesOf(FakeAppServices::Kind::Question);
     ASSERT_EQ(questions.size(), 1u);
-    EXPECT_TRUE(questions[0].text.contains(QStringLiteral("schedule.csv"))) << questions[0].text.toStdString();
+    EXPECT_TRUE(questions[0].text.contains(QStringLiteral("schedule.csv")))
+        << questions[0].text.toStdString();
     EXPECT_TRUE(questions[0].text.contains(QStringLiteral("上書き")));
     if (yes)
         EXPECT_EQ(readAll(path), QByteArray::fromStdString(ScheduleCsv::Text(resultOf(k420Months))));
@@ -221,6 +224,11 @@ struct ReportCase {
     Request request;
     bool totals;
 };
+
+void PrintTo(const ReportCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class PdfReportTest : public ScheduleCommandTest, public ::testing::WithParamInterface<ReportCase> {
 protected:
@@ -245,12 +253,14 @@ protected:
         for (int p = 0; p < pageCount; ++p) {
             const QStringList lines = normalisedLines(pages[p]);
             EXPECT_TRUE(lines.contains(headerLine)) << "page " << p + 1;
-            EXPECT_EQ(lines.last(), QStringLiteral("%1 / %2").arg(p + 1).arg(pageCount));
+            // pdftotext keeps or drops the blanks around the slash as the glyphs fall.
+            EXPECT_EQ(QString(lines.last()).remove(QLatin1Char(' ')),
+                      QStringLiteral("%1/%2").arg(p + 1).arg(pageCount));
             for (const QString &line : lines)
                 if (row <= rows && line == joined(ResultRowTexts::Texts(result, row)))
                     ++row;
-            const bool hasTotals =
-                std::any_of(lines.begin(), lines.end(), [](const QString &l) { return l.startsWith("合計 "); });
+            const bool hasTotals = std::any_of(lines.begin(), lines.end(),
+                                               [](const QString &l) { return l.startsWith("合計 "); });
             EXPECT_EQ(hasTotals, c.totals && p == pageCount - 1) << "page " << p + 1;
         }
         EXPECT_EQ(row, rows + 1) << "row " << row << " is missing or out of order";
@@ -284,11 +294,12 @@ TEST_P(PdfReportTest, PrintedThroughThePrinterDialog)
     checkReport(path);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PdfReportTest,
-                         ::testing::Values(ReportCase{"Ganri999Months", {3, "ganri", true, 30000000, 1.5, 999}, true},
-                                           ReportCase{"Teiki1Year", {6, "teiki", false, 10000, 2, 1}, true},
-                                           ReportCase{"EraTable", {12, "seireki", false, 0, 0, 0}, false}),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PdfReportTest,
+    ::testing::Values(ReportCase{"Ganri999Months", {3, "ganri", true, 30000000, 1.5, 999}, true},
+                      ReportCase{"Teiki1Year", {6, "teiki", false, 10000, 2, 1}, true},
+                      ReportCase{"EraTable", {12, "seireki", false, 0, 0, 0}, false}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ScheduleCommandTest, ReportHeadIsTheModeWithTheInputsAndTheirUnits)
 {
@@ -322,6 +333,11 @@ struct FailureCase {
     QAction *(ResultGridMenu::*item)() const;
     const char *fileName;
 };
+
+void PrintTo(const FailureCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class SaveFailureTest : public ScheduleCommandTest, public ::testing::WithParamInterface<FailureCase> {
 protected:
