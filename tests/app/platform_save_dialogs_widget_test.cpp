@@ -1,0 +1,125 @@
+// The real save dialog and question box behind the grid menu's saves, each
+// read and closed by a timer while it is open.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <ostream>
+
+#include "app/QtAppServices.h"
+#include "platform_dialog_closer.h"
+
+namespace kalvio {
+namespace {
+
+using test::closeNextDialog;
+
+struct QuestionCase {
+    const char *name;
+    std::function<void(QMessageBox &)> close;
+    bool expected;
+};
+
+void PrintTo(const QuestionCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+QAbstractButton *buttonWithRole(QMessageBox &box, QMessageBox::ButtonRole role)
+{
+    for (QAbstractButton *button : box.buttons())
+        if (box.buttonRole(button) == role)
+            return button;
+    return nullptr;
+}
+
+class QuestionTest : public ::testing::TestWithParam<QuestionCase> {};
+
+TEST_P(QuestionTest, YesOnlyWhenTheUserSaysYes)
+{
+    QtAppServices services;
+    QWidget parent;
+    QStringList seen;
+    closeNextDialog<QMessageBox>(
+        [&seen](QMessageBox &box) {
+            seen << box.windowTitle() << box.text();
+            for (QAbstractButton *button : box.buttons())
+                seen << button->text();
+            seen << box.defaultButton()->text();
+        },
+        GetParam().close);
+    const bool answer = services.question(&parent, QStringLiteral("CSVファイルに保存"),
+                                          QStringLiteral("a.csv は既にあります。\n上書きしますか？"));
+    EXPECT_EQ(answer, GetParam().expected);
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("CSVファイルに保存"),
+                                 QStringLiteral("a.csv は既にあります。\n上書きしますか？"),
+                                 QStringLiteral("はい(&Y)"), QStringLiteral("いいえ(&N)"),
+                                 QStringLiteral("いいえ(&N)")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, QuestionTest,
+    ::testing::Values(
+        QuestionCase{"Yes", [](QMessageBox &box) { buttonWithRole(box, QMessageBox::YesRole)->click(); },
+                     true},
+        QuestionCase{"No", [](QMessageBox &box) { buttonWithRole(box, QMessageBox::NoRole)->click(); },
+                     false},
+        QuestionCase{"Enter", [](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Return); }, false},
+        QuestionCase{"Escape", [](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Escape); }, false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+class SaveDialogTest : public ::testing::Test {
+protected:
+    QtAppServices services;
+    QWidget parent;
+    QTemporaryDir dir;
+};
+
+// The dialog opens in the suggested folder with the suggested name and
+// leaves the question about an existing file to the caller.
+TEST_F(SaveDialogTest, OpensAtTheSuggestionAndReturnsTheChosenPath)
+{
+    const QString existing = dir.filePath(QStringLiteral("元利均等_1000000円_3%_10年.csv"));
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    QString folder;
+    QStringList selected;
+    bool asksItself = true;
+    closeNextDialog<QFileDialog>(
+        [&](QFileDialog &dialog) {
+            folder = dialog.directory().absolutePath();
+            selected = dialog.selectedFiles();
+            asksItself = !dialog.testOption(QFileDialog::DontConfirmOverwrite);
+        },
+        [](QFileDialog &dialog) {
+            // A dialog that asks about the existing file itself would block here.
+            QMetaObject::invokeMethod(
+                &dialog, dialog.testOption(QFileDialog::DontConfirmOverwrite) ? "accept" : "reject");
+        });
+    const auto chosen = services.saveFileName(&parent, QStringLiteral("CSVファイルに保存"), existing,
+                                              QStringLiteral("CSVファイル (*.csv)"));
+    EXPECT_EQ(folder, QFileInfo(dir.path()).absoluteFilePath());
+    EXPECT_EQ(selected, QStringList{existing});
+    EXPECT_FALSE(asksItself);
+    EXPECT_EQ(chosen, existing);
+}
+
+TEST_F(SaveDialogTest, CancelGivesNothing)
+{
+    closeNextDialog<QFileDialog>([](QFileDialog &) {}, [](QFileDialog &dialog) { dialog.reject(); });
+    EXPECT_FALSE(services.saveFileName(&parent, QStringLiteral("PDFに保存"),
+                                       dir.filePath(QStringLiteral("a.pdf")),
+                                       QStringLiteral("PDFファイル (*.pdf)")));
+}
+
+} // namespace
+} // namespace kalvio
