@@ -7,6 +7,7 @@
 #include "engine/ScheduleCsv.h"
 #include "engine/ScheduleTsv.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,7 +63,7 @@ QString ScheduleCommands::saveFolder() const
 
 ScheduleReport ScheduleCommands::currentReport() const
 {
-    const QDate date = reportDate_.isValid() ? reportDate_ : QDate::currentDate();
+    const QDate date = QDate::currentDate();
     return schedule_->report(date.year(), date.month(), date.day());
 }
 

@@ -4,7 +4,6 @@
 // box go through AppServices; every file goes through SafeFileWriter.
 #pragma once
 
-#include <QDate>
 #include <QString>
 
 #include <functional>
@@ -30,7 +29,7 @@ public:
 
     void setSchedule(ScheduleSnapshot snapshot);
     void clear();
-    bool hasSchedule() const { return schedule_.has_value(); }
+    // The last calculation, or nullptr before the first one and after clear.
     const ScheduleSnapshot *schedule() const { return schedule_ ? &*schedule_ : nullptr; }
 
     void copyAll();
@@ -41,8 +40,6 @@ public:
     // The folder the save dialog opens in: the last one a file was saved to
     // while the program runs, at first the user's documents.
     QString saveFolder() const;
-    // The report's date; today unless a test fixes it.
-    void setReportDate(QDate date) { reportDate_ = date; }
 
 private:
     // The path to write to: asked with a suggested name, the suffix added
@@ -59,7 +56,6 @@ private:
     QWidget &window_;
     std::optional<ScheduleSnapshot> schedule_;
     QString lastFolder_;
-    QDate reportDate_;
     std::unique_ptr<QPrinter> printer_; // made at the first print: creating it queries the print system
 };
 
