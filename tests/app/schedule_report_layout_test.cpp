@@ -45,8 +45,9 @@ TEST_P(PaginationTest, EveryRowOnceInOrderAndTotalsUnderTheLastRow)
         EXPECT_LE(page.rowCount, layout.rowCapacity(page.hasTitleBlock)) << "page " << page.number;
         const bool last = i + 1 == pages.size();
         EXPECT_EQ(page.hasTotals, c.totals && last) << "page " << page.number;
-        if (!last)
+        if (!last) {
             EXPECT_GT(page.rowCount, 0) << "page " << page.number;
+        }
         next += page.rowCount;
     }
     EXPECT_EQ(next, c.rows);
