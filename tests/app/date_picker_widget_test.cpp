@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 #include <QTextCharFormat>
@@ -78,6 +79,16 @@ TEST_F(DatePickerTest, TheCalendarReadsAsAJapaneseOne)
     // The heading keeps its "年" when the page turns to another year.
     calendar->setCurrentPage(2027, 1);
     EXPECT_EQ(year->text() + month->text(), QStringLiteral("2027年1月"));
+    // Also when the year is typed into the heading.
+    auto *yearEdit = calendar->findChild<QSpinBox *>(QStringLiteral("qt_calendar_yearedit"));
+    ASSERT_NE(yearEdit, nullptr);
+    QTest::mouseClick(year, Qt::LeftButton);
+    ASSERT_TRUE(yearEdit->isVisible());
+    yearEdit->selectAll();
+    QTest::keyClicks(yearEdit, QStringLiteral("2030"));
+    QTest::keyClick(yearEdit, Qt::Key_Return);
+    EXPECT_EQ(calendar->yearShown(), 2030);
+    EXPECT_EQ(year->text() + month->text(), QStringLiteral("2030年1月"));
     // The field itself stays in the short format.
     EXPECT_EQ(first->text(), QStringLiteral("2026/12/12"));
 }
