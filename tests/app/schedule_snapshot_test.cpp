@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace kalvio {
 namespace {
 
@@ -36,6 +38,11 @@ struct NameCase {
     const char *stem;
     const char *title;
 };
+
+void PrintTo(const NameCase &c, std::ostream *out)
+{
+    *out << c.mode << (c.years ? " years" : " months");
+}
 
 class SuggestedNameTest : public ::testing::TestWithParam<NameCase> {};
 
