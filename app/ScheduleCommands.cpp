@@ -112,9 +112,10 @@ void ScheduleCommands::printReport()
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         ScheduleReportPainter::setDefaultPage(*printer_);
     }
+    // The job's name, and the file name the dialog offers for printing to a file.
+    printer_->setDocName(qs(schedule_->fileStem()));
     if (!services_.printerSetup(&window_, *printer_))
         return;
-    printer_->setDocName(qs(schedule_->fileStem()));
     if (!ScheduleReportPainter::paint(*printer_, currentReport()) ||
         printer_->printerState() == QPrinter::Error) {
         // A file printed in part is no print at all: don't leave it behind.
