@@ -175,7 +175,7 @@ void ScheduleCommands::showSaveFailure(const QString &path, const QString &reaso
 {
     QString text = QStringLiteral("%1 に保存できませんでした。").arg(QDir::toNativeSeparators(path));
     if (!reason.isEmpty())
-        text += QStringLiteral("\n理由: %1").arg(reason);
+        text += QStringLiteral("\n理由：%1").arg(reason);
     services_.errorMessage(&window_, caption(), text);
 }
 
