@@ -2,6 +2,7 @@
 #include "app/ScheduleCommands.h"
 
 #include "app/AppServices.h"
+#include "app/PrintFailure.h"
 #include "app/ScheduleReportPainter.h"
 #include "controls/SafeFileWriter.h"
 #include "engine/ScheduleCsv.h"
@@ -9,14 +10,11 @@
 
 #include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QStandardPaths>
 #include <QWidget>
-
-#include <stdexcept>
 
 namespace kalvio {
 
@@ -118,16 +116,10 @@ void ScheduleCommands::printReport()
         return;
     if (!ScheduleReportPainter::paint(*printer_, currentReport()) ||
         printer_->printerState() == QPrinter::Error) {
-        // A file printed in part is no print at all: don't leave it behind.
-        if (!printer_->outputFileName().isEmpty())
-            QFile::remove(printer_->outputFileName());
-        QString where = printer_->outputFileName();
-        if (where.isEmpty())
-            where = printer_->printerName();
-        QString message = QStringLiteral("表を印刷できませんでした。");
-        if (!where.isEmpty())
-            message += QStringLiteral(" (%1)").arg(where);
-        services_.errorMessage(&window_, caption(), message);
+        PrintFailure::discardOutputFile(*printer_);
+        services_.errorMessage(
+            &window_, caption(),
+            PrintFailure::message(*printer_, QStringLiteral("表を印刷できませんでした。")));
     }
 }
 

@@ -326,6 +326,19 @@ TEST_F(ScheduleCommandTest, CancelledPrinterDialogPrintsNothing)
     EXPECT_TRUE(services.messages.empty());
 }
 
+TEST_F(ScheduleCommandTest, PrintThatCannotStartIsReportedNotPassedOver)
+{
+    calculate(k420Months);
+    services.pdfPath = savePath(QStringLiteral("missing/printed.pdf"));
+    menu()->printAction()->trigger();
+    const auto errors = services.messagesOf(FakeAppServices::Kind::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].text.startsWith(QStringLiteral("表を印刷できませんでした。")))
+        << errors[0].text.toStdString();
+    EXPECT_TRUE(errors[0].text.contains(services.pdfPath));
+    EXPECT_FALSE(QFileInfo::exists(services.pdfPath));
+}
+
 // A save that cannot be done: the error box names the file and the reason,
 // and the file that was there is kept byte for byte.
 struct FailureCase {
