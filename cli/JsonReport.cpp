@@ -1,13 +1,14 @@
 // Building kalvio-cli's JSON object.
 #include "cli/JsonReport.h"
 
+#include "engine/ResultRowTexts.h"
 #include "engine/TotalsLabelStyle.h"
 #include "numeric/NumberText.h"
 
 namespace kalvio {
 
 nlohmann::ordered_json JsonReport::Build(const CalcResult &result,
-                                         const std::array<std::string, 3> &fieldTexts)
+                                         const std::array<std::string, 3> &fieldTexts, bool allRows)
 {
     nlohmann::ordered_json report;
     report["principal"] = fieldTexts[0];
@@ -15,7 +16,14 @@ nlohmann::ordered_json JsonReport::Build(const CalcResult &result,
     report["periods"] = fieldTexts[2];
     report["missing_amount"] = result.MissingAmount;
     report["header"] = result.HeaderTexts;
-    report["rows"] = result.CellTexts;
+    if (allRows) {
+        nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+        for (int row = 1; row <= ResultRowTexts::Count(result); ++row)
+            rows.push_back(ResultRowTexts::Texts(result, row));
+        report["rows"] = std::move(rows);
+    } else {
+        report["rows"] = result.CellTexts;
+    }
     if (result.TotalValues) {
         nlohmann::ordered_json texts = nlohmann::ordered_json::array();
         nlohmann::ordered_json values = nlohmann::ordered_json::array();

@@ -1,5 +1,5 @@
 // kalvio-cli's --json output: the three entry fields' texts after the
-// calculation, the notice flag, the grid's header and period rows, the totals
+// calculation, the notice flag, the grid's header and period rows (or every computed row), the totals
 // labels' texts and the raw totals as shortest round-trip decimals.
 #pragma once
 
@@ -15,8 +15,10 @@ namespace kalvio {
 class JsonReport {
 public:
     // fieldTexts: principal, rate, periods as their fields show them.
+    // "rows" holds the grid's 100 period rows, or with allRows every computed
+    // row and nothing more.
     static nlohmann::ordered_json Build(const CalcResult &result,
-                                        const std::array<std::string, 3> &fieldTexts);
+                                        const std::array<std::string, 3> &fieldTexts, bool allRows = false);
 };
 
 } // namespace kalvio

@@ -19,6 +19,8 @@
 #include "engine/GridText.h"
 #include "engine/MissingAmountNotice.h"
 #include "engine/RunCalculation.h"
+#include "engine/ScheduleCsv.h"
+#include "engine/ScheduleTsv.h"
 
 namespace kalvio {
 
@@ -95,16 +97,28 @@ Extended ReadAmount(AmountField &field, const char *name, const std::string &tex
 int KalvioCli::Run(int argc, const char *const *argv, std::ostream &out, std::ostream &err)
 {
     CLI::App app("Runs one Kalvio calculation and prints the result table as the window's copy button puts "
-                 "it on the clipboard: 102 lines of five tab-terminated cells, CR LF, UTF-8.",
+                 "it on the clipboard: 102 lines of five tab-terminated cells, CR LF, UTF-8.  With --all: "
+                 "the header line and one such line per computed period, past 100 too.  With --csv: every "
+                 "computed period as CSV for a spreadsheet.",
                  kProgram);
     bool months = false;
     bool json = false;
+    bool allRows = false;
+    bool csv = false;
     std::string mode;
     std::string principal;
     std::string rate;
     std::string periods;
     app.add_flag("--months", months, "PERIODS counts months (the rate stays annual)");
-    app.add_flag("--json", json, "print one JSON object instead of the table");
+    CLI::Option *jsonFlag = app.add_flag("--json", json, "print one JSON object instead of the table");
+    app.add_flag("--all", allRows,
+                 "every computed period instead of 100: the table without empty padding lines, or with "
+                 "--json every row in \"rows\"");
+    app.add_flag("--csv", csv,
+                 "print the table as CSV instead: UTF-8 with a byte order mark, CR LF, the headers without "
+                 "padding, every computed period with its numbers without separators, then a line "
+                 "\"合計\" with totals 2 to 5 (none for seireki); not with --json")
+        ->excludes(jsonFlag);
     app.add_option("MODE", mode, "the calculation mode")->required();
     app.add_option("PRINCIPAL", principal, "whole amount, up to 12 digits, e.g. 1000000 or 1,000,000")
         ->required();
@@ -128,6 +142,9 @@ int KalvioCli::Run(int argc, const char *const *argv, std::ostream &out, std::os
         return Delivered(out, err) ? kExitOk : kExitFault;
     } catch (const CLI::ExtrasError &) {
         Complain(err, ExtrasProblem(app.remaining()) + " (see --help)");
+        return kExitBadInput;
+    } catch (const CLI::ExcludesError &) {
+        Complain(err, "--csv and --json cannot be used together (see --help)");
         return kExitBadInput;
     } catch (const CLI::RequiredError &problem) {
         Complain(err, std::string("too few arguments, expected MODE PRINCIPAL RATE PERIODS: ") +
@@ -168,7 +185,11 @@ int KalvioCli::Run(int argc, const char *const *argv, std::ostream &out, std::os
         const std::array<std::string, 3> fieldTexts = {principalField.Show(result.Principal),
                                                        rateField.Show(result.RatePercent),
                                                        periodsField.Show(result.Periods)};
-        text = JsonReport::Build(result, fieldTexts).dump(2) + "\n";
+        text = JsonReport::Build(result, fieldTexts, allRows).dump(2) + "\n";
+    } else if (csv) {
+        text = ScheduleCsv::Text(result);
+    } else if (allRows) {
+        text = ScheduleTsv::AllRows(result);
     } else {
         GridText grid;
         grid.ApplyResult(result);

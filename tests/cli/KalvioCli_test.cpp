@@ -1,5 +1,6 @@
-// kalvio-cli as a user runs it: the clipboard table, the JSON object, the
-// entry fields' reading and limits, the notice, and every kind of bad input.
+// kalvio-cli as a user runs it: the clipboard table, every row, the CSV, the
+// JSON object, the entry fields' reading and limits, the notice, and every
+// kind of bad input.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 #include "engine/GridText.h"
 #include "engine/MissingAmountNotice.h"
 #include "engine/RunCalculation.h"
+#include "engine/ScheduleCsv.h"
+#include "engine/ScheduleTsv.h"
 #include "numeric/NumberText.h"
 #include "tests/engine/EngineTestSupport.h"
 
@@ -39,6 +42,56 @@ TEST(KalvioCli, PrintsTheExampleScheduleAsTheClipboardHasIt)
     EXPECT_EQ(lines[11], "\t\t\t\t\t");
     EXPECT_EQ(lines[101], "\t\t\t\t\t");
     EXPECT_EQ(run.out, TableOf("ganri", 1000000, 3, 10, 1));
+}
+
+TEST(KalvioCli, AllPrintsEveryComputedPeriod)
+{
+    const CliRun run = RunCli({"--all", "--months", "ganri", "30000000", "1.5", "420"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    const std::vector<std::string> lines = test::ClipboardLines(run.out);
+    ASSERT_EQ(lines.size(), 421U);
+    EXPECT_EQ(lines[420], "420\t91,741\t115\t91,855\t0\t");
+    EXPECT_EQ(run.out, ScheduleTsv::AllRows(RunCalculation(test::Request("ganri", 30000000, 1.5L, 420, 0))));
+    // Fewer than 100 periods: no padding lines.
+    EXPECT_EQ(test::ClipboardLines(RunCli({"--all", "seireki", "0", "0", "0"}).out).size(), 51U);
+}
+
+TEST(KalvioCli, CsvPrintsTheFileForASpreadsheet)
+{
+    for (const bool all : {false, true}) {
+        std::vector<std::string> args = {"--csv", "--months", "ganri", "30000000", "1.5", "420"};
+        if (all)
+            args.push_back("--all");
+        const CliRun run = RunCli(args);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out, ScheduleCsv::Text(RunCalculation(test::Request("ganri", 30000000, 1.5L, 420, 0))));
+        EXPECT_TRUE(run.out.starts_with("\xEF\xBB\xBF月,元本返済額,利息支払額,合計支払額,残元本\r\n"));
+        EXPECT_TRUE(run.out.ends_with("\r\n420,91741,115,91855,0\r\n合計,30000000,8579239,38579239,0\r\n"));
+    }
+    // The notice still goes to stderr, the file alone to stdout.
+    const CliRun dummies = RunCli({"--csv", "ganri", "0", "3", "10"});
+    EXPECT_EQ(dummies.exitCode, 0);
+    EXPECT_EQ(dummies.err, std::string(kMissingAmountNotice) + "\n");
+    EXPECT_EQ(dummies.out, ScheduleCsv::Text(RunCalculation(test::Request("ganri", 1000000, 3, 10))));
+}
+
+TEST(KalvioCli, JsonWithAllHoldsEveryRowAndNothingElseChanges)
+{
+    const auto hundred =
+        nlohmann::json::parse(RunCli({"--json", "--months", "ganri", "30000000", "1.5", "420"}).out);
+    auto all =
+        nlohmann::json::parse(RunCli({"--json", "--all", "--months", "ganri", "30000000", "1.5", "420"}).out);
+    ASSERT_EQ(all["rows"].size(), 420U);
+    EXPECT_EQ(all["rows"][99], hundred["rows"][99]);
+    EXPECT_EQ(all["rows"][419], nlohmann::json({"420", "91,741", "115", "91,855", "0"}));
+    all["rows"] = hundred["rows"];
+    EXPECT_EQ(all, hundred);
+    // Ten periods: ten rows, no empty ones.
+    const auto ten = nlohmann::json::parse(RunCli({"--json", "--all", "ganri", "1000000", "3", "10"}).out);
+    ASSERT_EQ(ten["rows"].size(), 10U);
+    EXPECT_EQ(ten["rows"][9], nlohmann::json({"10", "113,816", "3,414", "117,231", "0"}));
 }
 
 TEST(KalvioCli, EveryModeAndUnitMatchesTheEngine)
@@ -160,41 +213,45 @@ TEST_P(BadInput, OneLineOnStderrNothingOnStdoutExitTwo)
 
 INSTANTIATE_TEST_SUITE_P(
     KalvioCli, BadInput,
-    ::testing::Values(BadCase{{"Ganri", "1000000", "3", "10"}, "unknown MODE \"Ganri\""},
-                      BadCase{{"kinri", "1000000", "3", "10"}, "unknown MODE"},
-                      BadCase{{"ganri", "abc", "3", "10"}, "PRINCIPAL \"abc\" is not a number"},
-                      BadCase{{"ganri", "1000000", "3%", "10"}, "RATE \"3%\" is not a number"},
-                      BadCase{{"ganri", "12,34", "3", "10"}, "PRINCIPAL \"12,34\""},
-                      BadCase{{"ganri", "1000000", "3", ""}, "PERIODS \"\" is not a number"},
-                      BadCase{{"ganri", "1e6", "3", "10"}, "PRINCIPAL \"1e6\""},
-                      BadCase{{"ganri", "0%", "3", "10"}, "PRINCIPAL \"0%\""},
-                      BadCase{{"ganri", "1,0000", "3", "10"}, "PRINCIPAL"},
-                      BadCase{{"ganri", "¥¥1000", "3", "10"}, "PRINCIPAL"},
-                      BadCase{{"ganri", "-5", "3", "10"}, "negative"},
-                      BadCase{{"ganri", "1000000", "3"}, "too few arguments"},
-                      BadCase{{}, "too few arguments"},
-                      BadCase{{"ganri", "1", "2", "3", "4"}, "too many arguments"},
-                      BadCase{{"--yen", "ganri", "1", "2", "3"}, "unknown option \"--yen\""},
-                      // After the mode, anything that is not one of our options is an amount.
-                      BadCase{{"ganri", "1", "2", "3", "-m"}, "too many arguments"},
-                      BadCase{{"ganri", "-.5", "3", "10"}, "PRINCIPAL \"-.5\" is negative"},
-                      BadCase{{"ganri", "1", "-.", "10"}, "RATE \"-.\" is negative"},
-                      BadCase{{"ganri", "1", "3", "--5"}, "PERIODS \"--5\" is negative"},
-                      BadCase{{"ganri", "－５", "3", "10"}, "is negative"},
-                      BadCase{{"ganri", "-abc", "3", "10"}, "PRINCIPAL \"-abc\" is not a number"},
-                      BadCase{{"--", "ganri", "-5", "3", "10"}, "PRINCIPAL \"-5\" is negative"},
-                      BadCase{{"ganri", "1", "2", "--", "--json"}, "PERIODS \"--json\" is not a number"},
-                      BadCase{{"-x", "ganri", "1", "2", "3"}, "unknown option \"-x\""},
-                      // Flags take no value in any spelling.
-                      BadCase{{"--json=false", "ganri", "1", "2", "3"}, "option --json takes no value"},
-                      BadCase{{"ganri", "1", "2", "3", "--json=true"}, "option --json takes no value"},
-                      BadCase{{"--months=abc", "ganri", "1", "2", "3"}, "option --months takes no value"},
-                      // Echoes are escaped.
-                      BadCase{{"ganri", "\x1b[2J5", "3", "10"}, "PRINCIPAL \"\\x1B[2J5\" is not a number"},
-                      BadCase{{"ganri", "12\n34", "3", "10"}, "PRINCIPAL \"12\\n34\" is not a number"},
-                      BadCase{{"ganri", "1", "\xff\xfe", "10"}, "RATE \"\\xFF\\xFE\" is not a number"},
-                      BadCase{{"gan\nri", "1", "2", "3"}, "unknown MODE \"gan\\nri\""},
-                      BadCase{{"ganri", "1", "2", "3", "4\r5"}, "not expected: \"4\\r5\""}));
+    ::testing::Values(
+        BadCase{{"Ganri", "1000000", "3", "10"}, "unknown MODE \"Ganri\""},
+        BadCase{{"kinri", "1000000", "3", "10"}, "unknown MODE"},
+        BadCase{{"ganri", "abc", "3", "10"}, "PRINCIPAL \"abc\" is not a number"},
+        BadCase{{"ganri", "1000000", "3%", "10"}, "RATE \"3%\" is not a number"},
+        BadCase{{"ganri", "12,34", "3", "10"}, "PRINCIPAL \"12,34\""},
+        BadCase{{"ganri", "1000000", "3", ""}, "PERIODS \"\" is not a number"},
+        BadCase{{"ganri", "1e6", "3", "10"}, "PRINCIPAL \"1e6\""},
+        BadCase{{"ganri", "0%", "3", "10"}, "PRINCIPAL \"0%\""},
+        BadCase{{"ganri", "1,0000", "3", "10"}, "PRINCIPAL"},
+        BadCase{{"ganri", "¥¥1000", "3", "10"}, "PRINCIPAL"}, BadCase{{"ganri", "-5", "3", "10"}, "negative"},
+        BadCase{{"ganri", "1000000", "3"}, "too few arguments"}, BadCase{{}, "too few arguments"},
+        BadCase{{"ganri", "1", "2", "3", "4"}, "too many arguments"},
+        BadCase{{"--yen", "ganri", "1", "2", "3"}, "unknown option \"--yen\""},
+        // After the mode, anything that is not one of our options is an amount.
+        BadCase{{"ganri", "1", "2", "3", "-m"}, "too many arguments"},
+        BadCase{{"ganri", "-.5", "3", "10"}, "PRINCIPAL \"-.5\" is negative"},
+        BadCase{{"ganri", "1", "-.", "10"}, "RATE \"-.\" is negative"},
+        BadCase{{"ganri", "1", "3", "--5"}, "PERIODS \"--5\" is negative"},
+        BadCase{{"ganri", "－５", "3", "10"}, "is negative"},
+        BadCase{{"ganri", "-abc", "3", "10"}, "PRINCIPAL \"-abc\" is not a number"},
+        BadCase{{"--", "ganri", "-5", "3", "10"}, "PRINCIPAL \"-5\" is negative"},
+        BadCase{{"ganri", "1", "2", "--", "--json"}, "PERIODS \"--json\" is not a number"},
+        BadCase{{"-x", "ganri", "1", "2", "3"}, "unknown option \"-x\""},
+        // Flags take no value in any spelling.
+        BadCase{{"--json=false", "ganri", "1", "2", "3"}, "option --json takes no value"},
+        BadCase{{"ganri", "1", "2", "3", "--json=true"}, "option --json takes no value"},
+        BadCase{{"--months=abc", "ganri", "1", "2", "3"}, "option --months takes no value"},
+        BadCase{{"--all=1", "ganri", "1", "2", "3"}, "option --all takes no value"},
+        BadCase{{"--csv=yes", "ganri", "1", "2", "3"}, "option --csv takes no value"},
+        // CSV and JSON are two different outputs.
+        BadCase{{"--csv", "--json", "ganri", "1", "2", "3"}, "--csv and --json cannot be used together"},
+        BadCase{{"ganri", "1", "2", "3", "--json", "--all", "--csv"}, "cannot be used together"},
+        // Echoes are escaped.
+        BadCase{{"ganri", "\x1b[2J5", "3", "10"}, "PRINCIPAL \"\\x1B[2J5\" is not a number"},
+        BadCase{{"ganri", "12\n34", "3", "10"}, "PRINCIPAL \"12\\n34\" is not a number"},
+        BadCase{{"ganri", "1", "\xff\xfe", "10"}, "RATE \"\\xFF\\xFE\" is not a number"},
+        BadCase{{"gan\nri", "1", "2", "3"}, "unknown MODE \"gan\\nri\""},
+        BadCase{{"ganri", "1", "2", "3", "4\r5"}, "not expected: \"4\\r5\""}));
 
 TEST(KalvioCli, AHugeArgumentIsEchoedShort)
 {
@@ -236,6 +293,8 @@ TEST(KalvioCli, OutputThatCannotBeWrittenIsAFault)
         for (const std::vector<std::string> &args :
              {std::vector<std::string>{"ganri", "1000000", "3", "10"},
               std::vector<std::string>{"--json", "ganri", "1000000", "3", "10"},
+              std::vector<std::string>{"--csv", "ganri", "1000000", "3", "10"},
+              std::vector<std::string>{"--all", "ganri", "1000000", "3", "10"},
               std::vector<std::string>{"--help"}}) {
             SCOPED_TRACE(static_cast<int>(target));
             SCOPED_TRACE(args.front());
@@ -255,6 +314,8 @@ TEST(KalvioCli, HelpListsTheModesWithTheirCaptions)
     EXPECT_NE(run.out.find("MODE PRINCIPAL RATE PERIODS"), std::string::npos);
     EXPECT_NE(run.out.find("--months"), std::string::npos);
     EXPECT_NE(run.out.find("--json"), std::string::npos);
+    EXPECT_NE(run.out.find("--all"), std::string::npos);
+    EXPECT_NE(run.out.find("--csv"), std::string::npos);
     for (const char *line : {"ganri         元利均等", "gankin        元金均等", "nenkin        年金受給額",
                              "teiki         定期積み金", "hukuri        複利計算", "tanri         単利計算",
                              "hukurigenka   複利現価", "nenkingenka   複利年金現価",
