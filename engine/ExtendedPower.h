@@ -4,8 +4,10 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "engine/CheckedArithmetic.h"
 
@@ -55,13 +57,18 @@ template <class E> E Power(const E &base, const E &exponent)
     return checked::Finite<E>(exp(product));
 }
 
-// Power(base, k) for k = 1, 2, 3, ... in turn, with the same bits: every
-// whole exponent's repeated squaring runs through the same squares
-// base^(2^j), so they are made once, each when the first exponent reaching it
-// asks for it, and each power only multiplies the ones its bits pick, in the
-// same order.
+// Power(base, k) for k = 1, 2, 3, ... in turn, with the same bits.  The
+// repeated squaring of every whole exponent runs through the same squares
+// base^(2^j), and the product it builds from the lowest bit up is, before its
+// last factor, exactly the power of k without its top bit, computed before.
+// So the squares are made once, each when the first exponent reaching it asks
+// for it, and each power is one product of an earlier power and a square.
+// Asked out of turn, or past the powers it keeps, it multiplies the squares
+// out as Power does.
 template <class E> class RisingPowers {
 public:
+    static constexpr std::int32_t kKeptPowers = 4096;
+
     explicit RisingPowers(const E &base) : base_(base) { squares_[0] = base; }
 
     // k from 1 to 2^31 - 1.
@@ -69,26 +76,35 @@ public:
     {
         if (base_ == 0)
             return E(0);
-        auto bits = static_cast<std::uint32_t>(k);
+        const auto bits = static_cast<std::uint32_t>(k);
+        const int top = std::bit_width(bits) - 1;
+        while (made_ <= top) {
+            squares_[made_] = checked::Mul(squares_[made_ - 1], squares_[made_ - 1]);
+            ++made_;
+        }
+        if (k != static_cast<std::int32_t>(powers_.size()) + 1 || k > kKeptPowers)
+            return MultipliedOut(bits);
+        const std::uint32_t rest = bits - (std::uint32_t{1} << top);
+        const E earlier = rest == 0 ? E(1) : powers_[rest - 1];
+        powers_.push_back(checked::Mul(earlier, squares_[top]));
+        return powers_.back();
+    }
+
+private:
+    E MultipliedOut(std::uint32_t bits) const
+    {
         E result = 1;
-        for (int j = 0;; ++j) {
+        for (int j = 0; bits != 0; ++j, bits >>= 1U) {
             if (bits & 1U)
                 result = checked::Mul(result, squares_[j]);
-            bits >>= 1U;
-            if (bits == 0)
-                break;
-            if (j + 1 == made_) {
-                squares_[made_] = checked::Mul(squares_[j], squares_[j]);
-                ++made_;
-            }
         }
         return result;
     }
 
-private:
     E base_;
     std::array<E, 32> squares_{};
     int made_ = 1;
+    std::vector<E> powers_; // powers_[k - 1] = base^k
 };
 
 } // namespace kalvio

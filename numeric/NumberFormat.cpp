@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <limits>
+#include <optional>
 
 #include "numeric/DecimalDigits.h"
 #include "numeric/NumberText.h"
@@ -121,12 +122,44 @@ bool SurelyRoundsToZero(const BinaryParts &value, int places)
     return value.exponent + 64 <= kLimits[static_cast<std::size_t>(places)];
 }
 
+// Whole numbers from 1 to below 10^17, the grid's amounts, without the
+// 18-digit reduction: that reduction can only change the rounding to a whole
+// number when the fraction lies within one unit of its last digit below a
+// half, and those values (and any others) go the long way.  nullopt then.
+std::optional<std::uint64_t> QuickWhole(const BinaryParts &value)
+{
+    constexpr std::uint64_t kLimit = 100000000000000000u; // 10^17
+    if (value.exponent >= 0 || value.exponent < -63)
+        return std::nullopt;
+    const int f = -value.exponent;
+    const std::uint64_t whole = value.significand >> f;
+    if (whole == 0 || whole >= kLimit)
+        return std::nullopt;
+    const std::uint64_t fraction = value.significand & ((std::uint64_t{1} << f) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (f - 1);
+    if (fraction >= half) // the reduction cannot take it below a half
+        return whole + 1;
+    // Down unless within 10^-(18 - d) of the half, d the whole digits.
+    const int kept = 18 - detail::DigitCount(whole);
+    const detail::UInt128 gap = static_cast<detail::UInt128>(half - fraction) * detail::PowerOfTen128(kept);
+    if (gap > (static_cast<detail::UInt128>(1) << f))
+        return whole;
+    return std::nullopt;
+}
+
 std::string Format(const BinaryParts &value, const Layout &layout)
 {
     if (value.kind != BinaryParts::Kind::Finite)
         return SpecialText(value);
     if (value.significand == 0 || SurelyRoundsToZero(value, layout.places))
         return PlainText(false, "0", 1, layout);
+    if (layout.places == 0) {
+        if (const std::optional<std::uint64_t> whole = QuickWhole(value)) {
+            char units[24];
+            const int length = static_cast<int>(WriteUnsigned(units, *whole) - units);
+            return PlainText(value.negative, units, length, layout);
+        }
+    }
     const DecimalDigits reduced = detail::Digits18(value.significand, value.exponent);
     if (reduced.exponent > 0)
         return ExponentText(value.negative, reduced, layout);

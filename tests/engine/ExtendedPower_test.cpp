@@ -36,7 +36,7 @@ template <class E> CalcFault::Kind FaultOf(const E &base, const E &exponent)
 TYPED_TEST(ExtendedPower, WholeExponentsSquareFromTheLowestBit)
 {
     using E = TypeParam;
-    for (const E base : {E(1.03L), E(1.0025L), E(0.97L), E(-1.37L), E(1.99999L)}) {
+    for (const E &base : {E(1.03L), E(1.0025L), E(0.97L), E(-1.37L), E(1.99999L)}) {
         // 10 = 1010b: the result takes base^2 and base^8.
         const E x2 = base * base;
         const E x4 = x2 * x2;
@@ -101,6 +101,18 @@ TYPED_TEST(ExtendedPower, RisingPowersKeepTheBitsOfEachPower)
                 << "k = " << k << ": " << ShortestText(actual) << " vs " << ShortestText(expected);
         }
     }
+}
+
+TYPED_TEST(ExtendedPower, RisingPowersOutOfTurnOrPastTheKeptOnesStillMatch)
+{
+    using E = TypeParam;
+    const E base = E(1) + E(7.5L) / E(1200);
+    RisingPowers<E> powers(base);
+    for (const std::int32_t k : {1, 2, 3, 777, 4, 5000, 6}) // 4 and 6 come after a jump
+        EXPECT_TRUE(test::SameBits(powers.Of(k), Power(base, E(k)))) << "k = " << k;
+    RisingPowers<E> inTurn(base);
+    for (std::int32_t k = 1; k <= RisingPowers<E>::kKeptPowers + 3; ++k)
+        ASSERT_TRUE(test::SameBits(inTurn.Of(k), Power(base, E(k)))) << "k = " << k;
 }
 
 TYPED_TEST(ExtendedPower, RisingPowersOverflowWhereThePowerDoes)

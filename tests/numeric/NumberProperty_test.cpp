@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cmath>
 #include <random>
 #include <string>
 
@@ -131,6 +132,66 @@ TEST_F(NumberPropertyTest, TextsReadBackWithinHalfAUnit)
         const auto back = numbertext::ParseDecimal(text);
         ASSERT_TRUE(back) << text;
         EXPECT_EQ(numbertext::FormatFixed(*back, 0, precision, false), text);
+    }
+}
+
+// The whole number a value shows as, worked out from the exact 18-digit
+// reduction: its digits then rounded at the point, halves away from zero.
+// Empty for values of 10^18 and more.
+std::string WholeDigitsByTheRule(const BinaryParts &parts)
+{
+    const DecimalDigits reduced =
+        numbertext::detail::ExactDigits(parts.significand, parts.exponent, 18, Rounding::NearestEven);
+    if (reduced.exponent > 0)
+        return {};
+    const int drop = -reduced.exponent;
+    const auto digits = static_cast<std::uint64_t>(reduced.digits);
+    std::uint64_t whole = 0;
+    if (drop == 0)
+        whole = digits;
+    else if (drop <= 18) {
+        const auto unit = static_cast<std::uint64_t>(numbertext::detail::PowerOfTen128(drop));
+        whole = digits / unit + (digits % unit >= unit / 2 ? 1 : 0);
+    }
+    return (parts.negative && whole != 0 ? "-" : "") + std::to_string(whole);
+}
+
+std::string WithoutCommas(std::string text)
+{
+    std::erase(text, ',');
+    return text;
+}
+
+TEST_F(NumberPropertyTest, WholeNumberFormsFollowTheReductionThenTheRounding)
+{
+    std::uniform_int_distribution<std::uint64_t> wholes(0, 200000000000000000u);
+    std::uniform_int_distribution<int> digits(1, 18);
+    for (int i = 0; i < 200000; ++i) {
+        BinaryParts parts;
+        if (i % 2 == 0) {
+            // A whole number of any size up to 2 x 10^17 plus a fraction next to
+            // a half: a few units of the last place either side, or further.
+            std::uint64_t whole = wholes(random);
+            for (int d = digits(random); d < 18; ++d)
+                whole /= 10;
+            const long double offset =
+                std::ldexp(static_cast<long double>(static_cast<int>(random() % 2001) - 1000),
+                           -static_cast<int>(random() % 70));
+            parts = ToParts(static_cast<long double>(whole) + 0.5L + offset);
+        } else {
+            parts.significand = Significand();
+            parts.exponent = static_cast<int>(random() % 70) - 66;
+        }
+        parts.negative = (random() & 1) != 0;
+        if (parts.significand == 0)
+            continue;
+        const std::string expected = WholeDigitsByTheRule(parts);
+        if (expected.empty())
+            continue;
+        ASSERT_EQ(WithoutCommas(numbertext::FormatPattern(parts, NumberPattern::Grouped0)), expected)
+            << parts.significand << " x 2^" << parts.exponent;
+        ASSERT_EQ(numbertext::FormatFixed(parts, 1, 0, false), expected)
+            << parts.significand << " x 2^" << parts.exponent;
     }
 }
 
