@@ -96,51 +96,49 @@ private:
         w_.RowValue4 = w_.WorkPrincipal;
         if (w_.PeriodRows <= 0)
             return;
-        const std::int32_t keptRows = std::min(w_.PeriodRows, kMaxKeptRows);
-        result_.RowValues.reserve(static_cast<std::size_t>(keptRows));
-        // A 64-bit counter, so that a count of 2^31 - 1 rows ends.
-        for (std::int64_t row = 1; row <= w_.PeriodRows; ++row) {
-            const auto k = static_cast<std::int32_t>(row);
-            StepRow(k);
-            if (k <= keptRows)
-                result_.RowValues.push_back({w_.RowValue1, w_.RowValue2, w_.RowValue3, w_.RowValue4});
-            if (k <= kShownRows)
-                WriteRow(k);
-        }
+        RunRows();
         result_.TotalValues = Totals();
     }
 
-    void StepRow(std::int32_t k)
+    // The row loop, once per mode, so that the mode's step inlines into it.
+    void RunRows()
     {
         switch (mode_->Step) {
         case RowStepKind::Ganri:
         case RowStepKind::Nenkin:
-            EqualInstalmentStep(w_, k);
-            break;
+            return RunRows([this](std::int32_t k) { EqualInstalmentStep(w_, k); });
         case RowStepKind::Gankin:
-            EqualPrincipalStep(w_);
-            break;
+            return RunRows([this](std::int32_t k) { EqualPrincipalStep(w_, k); });
         case RowStepKind::Teiki:
-            RegularSavingsStep(w_, k);
-            break;
+            return RunRows([this](std::int32_t k) { RegularSavingsStep(w_, k); });
         case RowStepKind::Hukuri:
-            CompoundGrowthStep(w_, k);
-            break;
+            return RunRows([this](std::int32_t k) { CompoundGrowthStep(w_, k); });
         case RowStepKind::Tanri:
-            SimpleGrowthStep(w_, k);
-            break;
+            return RunRows([this](std::int32_t k) { SimpleGrowthStep(w_, k); });
         case RowStepKind::Hukurigenka:
-            CompoundPresentValueStep(w_, k);
-            break;
+            return RunRows([this](std::int32_t k) { CompoundPresentValueStep(w_, k); });
         case RowStepKind::Nenkingenka:
-            CompoundAnnuityPresentValueStep(w_, k);
-            break;
+            return RunRows([this](std::int32_t k) { CompoundAnnuityPresentValueStep(w_, k); });
         case RowStepKind::Tanrigenka:
-            SimpleAnnuityPresentValueStep(w_, k);
-            break;
+            return RunRows([this](std::int32_t k) { SimpleAnnuityPresentValueStep(w_, k); });
         case RowStepKind::Seireki:
-            EraYearStep(w_, k);
-            break;
+            return RunRows([this](std::int32_t k) { EraYearStep(w_, k); });
+        }
+    }
+
+    template <class Step> void RunRows(Step step)
+    {
+        const std::int32_t keptRows = std::min(w_.PeriodRows, kMaxKeptRows);
+        result_.RowValues.resize(static_cast<std::size_t>(keptRows));
+        BasicRowValues<E> *kept = result_.RowValues.data();
+        // A 64-bit counter, so that a count of 2^31 - 1 rows ends.
+        for (std::int64_t row = 1; row <= w_.PeriodRows; ++row) {
+            const auto k = static_cast<std::int32_t>(row);
+            step(k);
+            if (k <= keptRows)
+                w_.CopyRowValues(kept[k - 1]);
+            if (k <= kShownRows)
+                WriteRow(k);
         }
     }
 

@@ -7,7 +7,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <vector>
 
 #include "engine/CheckedArithmetic.h"
 
@@ -67,7 +66,7 @@ template <class E> E Power(const E &base, const E &exponent)
 // out as Power does.
 template <class E> class RisingPowers {
 public:
-    static constexpr std::int32_t kKeptPowers = 4096;
+    static constexpr std::int32_t kKeptPowers = 1024; // the field allows 999 rows
 
     explicit RisingPowers(const E &base) : base_(base) { squares_[0] = base; }
 
@@ -82,12 +81,12 @@ public:
             squares_[made_] = checked::Mul(squares_[made_ - 1], squares_[made_ - 1]);
             ++made_;
         }
-        if (k != static_cast<std::int32_t>(powers_.size()) + 1 || k > kKeptPowers)
+        if (k != kept_ + 1 || k > kKeptPowers)
             return MultipliedOut(bits);
         const std::uint32_t rest = bits - (std::uint32_t{1} << top);
         const E earlier = rest == 0 ? E(1) : powers_[rest - 1];
-        powers_.push_back(checked::Mul(earlier, squares_[top]));
-        return powers_.back();
+        powers_[kept_] = checked::Mul(earlier, squares_[top]);
+        return powers_[kept_++];
     }
 
 private:
@@ -104,7 +103,8 @@ private:
     E base_;
     std::array<E, 32> squares_{};
     int made_ = 1;
-    std::vector<E> powers_; // powers_[k - 1] = base^k
+    std::array<E, kKeptPowers> powers_; // powers_[k - 1] = base^k for k up to kept_
+    std::int32_t kept_ = 0;
 };
 
 } // namespace kalvio

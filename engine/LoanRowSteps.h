@@ -31,12 +31,15 @@ template <class E> void EqualInstalmentStep(WorkingValues<E> &w, std::int32_t k)
     w.AddRowToSums();
 }
 
-template <class E> void EqualPrincipalStep(WorkingValues<E> &w)
+template <class E> void EqualPrincipalStep(WorkingValues<E> &w, std::int32_t k)
 {
     const E interestTimes100 = checked::Mul(w.RowValue4, w.WorkRate);
     w.RowValue2 = checked::Div(interestTimes100, E(100));
-    // Divided by the period count itself, not by the number of rows.
-    w.RowValue1 = checked::Div(w.WorkPrincipal, w.WorkPeriods);
+    // Divided by the period count itself, not by the number of rows; the
+    // same quotient in every row, so row 1 makes it for all.
+    if (k == 1)
+        w.Instalment = checked::Div(w.WorkPrincipal, w.WorkPeriods);
+    w.RowValue1 = w.Instalment;
     w.RowValue3 = checked::Add(w.RowValue2, w.RowValue1);
     w.RowValue4 = checked::Sub(w.RowValue4, w.RowValue1);
     w.AddRowToSums();

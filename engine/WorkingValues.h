@@ -3,8 +3,12 @@
 // current row and keep their values from one row to the next.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
+#include <type_traits>
 
 #include "engine/CheckedArithmetic.h"
 #include "engine/ExtendedPower.h"
@@ -23,7 +27,7 @@ template <class E> struct WorkingValues {
     E Sum1 = 0;
     E Sum2 = 0;
     E Sum3 = 0;
-    E Instalment = 0; // the equal-instalment steps' payment, made in row 1
+    E Instalment = 0; // the loan steps' payment or principal part, made in row 1
 
     // 1 + WorkRate / 100: the division first, then the addition.
     E GrowthFactor() const
@@ -35,9 +39,23 @@ template <class E> struct WorkingValues {
     // Power(GrowthFactor(), k), asked for rows k = 1, 2, 3, ... in turn.
     E GrowthPower(std::int32_t k)
     {
-        if (k == 1 || !growthPowers_)
-            growthPowers_.emplace(GrowthFactor());
-        return growthPowers_->Of(k);
+        if (k == 1 || !GrowthPowers)
+            GrowthPowers.emplace(GrowthFactor());
+        return GrowthPowers->Of(k);
+    }
+
+    // As plain bytes: loading and storing 80-bit values one by one costs
+    // more than the row step itself.
+    void CopyRowValues(std::array<E, 4> &to) const
+    {
+        if constexpr (std::is_trivially_copyable_v<E>) {
+            static_assert(offsetof(WorkingValues, RowValue4) - offsetof(WorkingValues, RowValue1) ==
+                          3 * sizeof(E));
+            std::memcpy(to.data(), reinterpret_cast<const char *>(this) + offsetof(WorkingValues, RowValue1),
+                        sizeof to);
+        } else {
+            to = {RowValue1, RowValue2, RowValue3, RowValue4};
+        }
     }
 
     // The last operations of every money row step.
@@ -48,8 +66,7 @@ template <class E> struct WorkingValues {
         Sum1 = checked::Add(Sum1, RowValue1);
     }
 
-private:
-    std::optional<RisingPowers<E>> growthPowers_;
+    std::optional<RisingPowers<E>> GrowthPowers; // GrowthPower's, made in row 1
 };
 
 } // namespace kalvio

@@ -126,25 +126,54 @@ bool SurelyRoundsToZero(const BinaryParts &value, int places)
 // 18-digit reduction: that reduction can only change the rounding to a whole
 // number when the fraction lies within one unit of its last digit below a
 // half, and those values (and any others) go the long way.  nullopt then.
+// 10^0 .. 10^17; a whole number below 10^17 has at most 17 digits.
+constexpr std::array<std::uint64_t, 18> kPowers = [] {
+    std::array<std::uint64_t, 18> powers{};
+    std::uint64_t p = 1;
+    for (auto &entry : powers) {
+        entry = p;
+        p *= 10;
+    }
+    return powers;
+}();
+
 std::optional<std::uint64_t> QuickWhole(const BinaryParts &value)
 {
-    constexpr std::uint64_t kLimit = 100000000000000000u; // 10^17
     if (value.exponent >= 0 || value.exponent < -63)
         return std::nullopt;
     const int f = -value.exponent;
     const std::uint64_t whole = value.significand >> f;
-    if (whole == 0 || whole >= kLimit)
+    if (whole == 0 || whole >= kPowers[17])
         return std::nullopt;
     const std::uint64_t fraction = value.significand & ((std::uint64_t{1} << f) - 1);
     const std::uint64_t half = std::uint64_t{1} << (f - 1);
     if (fraction >= half) // the reduction cannot take it below a half
         return whole + 1;
     // Down unless within 10^-(18 - d) of the half, d the whole digits.
-    const int kept = 18 - detail::DigitCount(whole);
-    const detail::UInt128 gap = static_cast<detail::UInt128>(half - fraction) * detail::PowerOfTen128(kept);
+    const auto digits =
+        static_cast<int>(std::upper_bound(kPowers.begin() + 1, kPowers.end(), whole) - kPowers.begin());
+    const detail::UInt128 gap = static_cast<detail::UInt128>(half - fraction) * kPowers[18 - digits];
     if (gap > (static_cast<detail::UInt128>(1) << f))
         return whole;
     return std::nullopt;
+}
+
+// A whole number's text, written from its last digit backwards.
+std::string WholeText(bool negative, std::uint64_t whole, bool grouped)
+{
+    char out[32];
+    char *p = out + sizeof out;
+    int count = 0;
+    do {
+        if (grouped && count > 0 && count % 3 == 0)
+            *--p = ',';
+        *--p = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+        ++count;
+    } while (whole != 0);
+    if (negative)
+        *--p = '-';
+    return std::string(p, out + sizeof out);
 }
 
 std::string Format(const BinaryParts &value, const Layout &layout)
@@ -154,11 +183,8 @@ std::string Format(const BinaryParts &value, const Layout &layout)
     if (value.significand == 0 || SurelyRoundsToZero(value, layout.places))
         return PlainText(false, "0", 1, layout);
     if (layout.places == 0) {
-        if (const std::optional<std::uint64_t> whole = QuickWhole(value)) {
-            char units[24];
-            const int length = static_cast<int>(WriteUnsigned(units, *whole) - units);
-            return PlainText(value.negative, units, length, layout);
-        }
+        if (const std::optional<std::uint64_t> whole = QuickWhole(value))
+            return WholeText(value.negative, *whole, layout.grouped);
     }
     const DecimalDigits reduced = detail::Digits18(value.significand, value.exponent);
     if (reduced.exponent > 0)
