@@ -15,6 +15,9 @@ function(kalvio_add_gtest name)
     target_link_libraries(${name} PRIVATE GTest::gtest_main GTest::gmock ${T_LIBS})
   endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+  # Tests that read files shipped in the source tree find them from here, not
+  # from __FILE__, which a compiler cache may turn into a relative path.
+  target_compile_definitions(${name} PRIVATE KALVIO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
     DISCOVERY_TIMEOUT 60)

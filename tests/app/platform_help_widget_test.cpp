@@ -226,9 +226,7 @@ TEST(HelpServiceLookupTest, LooksBesideTheExecutableByDefault)
 // The document the project ships, read from the source tree.
 QString shippedDocumentPath()
 {
-    return QFileInfo(QString::fromUtf8(__FILE__))
-        .absoluteDir()
-        .absoluteFilePath(QStringLiteral("../../app/help/kalvio.hlp"));
+    return QDir(QStringLiteral(KALVIO_SOURCE_DIR)).absoluteFilePath(QStringLiteral("app/help/kalvio.hlp"));
 }
 
 TEST(ShippedHelpTest, OpensAndDescribesEveryModeInputAndCommand)

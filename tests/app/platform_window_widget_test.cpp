@@ -27,9 +27,7 @@ namespace {
 
 QString shippedDocumentPath()
 {
-    return QFileInfo(QString::fromUtf8(__FILE__))
-        .absoluteDir()
-        .absoluteFilePath(QStringLiteral("../../app/help/kalvio.hlp"));
+    return QDir(QStringLiteral(KALVIO_SOURCE_DIR)).absoluteFilePath(QStringLiteral("app/help/kalvio.hlp"));
 }
 
 // The window as installed: its executable, settings file and help document
