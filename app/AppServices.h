@@ -13,6 +13,7 @@
 
 #include "controls/ControlServices.h"
 
+class QImage;
 class QPrinter;
 class QWidget;
 
@@ -36,6 +37,8 @@ public:
                                                 const QString &suggestedPath, const QString &filter) = 0;
     // A question box with Yes and No, No the default; true for Yes.
     virtual bool question(QWidget *parent, const QString &caption, const QString &text) = 0;
+    // Puts a picture on the clipboard.
+    virtual void setClipboardImage(const QImage &image) = 0;
     // Opens the help document with the bare file name (looked up beside the
     // executable) at its contents; a missing file is reported by the help
     // window itself, never to the caller.

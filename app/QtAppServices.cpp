@@ -2,10 +2,13 @@
 // and stays open beside the main window.
 #include "app/QtAppServices.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -92,6 +95,11 @@ bool QtAppServices::question(QWidget *parent, const QString &caption, const QStr
     box.setEscapeButton(no);
     box.exec();
     return box.clickedButton() == yes;
+}
+
+void QtAppServices::setClipboardImage(const QImage &image)
+{
+    QGuiApplication::clipboard()->setImage(image);
 }
 
 QString QtAppServices::helpFolder() const

@@ -34,6 +34,7 @@ public:
     std::optional<QString> saveFileName(QWidget *parent, const QString &caption, const QString &suggestedPath,
                                         const QString &filter) override;
     bool question(QWidget *parent, const QString &caption, const QString &text) override;
+    void setClipboardImage(const QImage &image) override;
     // Opens (or brings back) the parent's help window at the page the
     // command names.
     void showHelp(QWidget *parent, const QString &fileName, const QString &command) override;

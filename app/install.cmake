@@ -5,6 +5,8 @@ include(GNUInstallDirs)
 
 # kalvio-cli installs itself from its own folder.
 install(TARGETS kalvio RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The chart window's library, found by the program relative to its own folder.
+install(TARGETS kalvio_chart LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/kalvio)
 
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/kalvio.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 

@@ -48,7 +48,7 @@ TForm1::TForm1(AppServices &services, const QString &executablePath, QWidget *pa
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       services_(services), IniGT1(executablePath),
-      scheduleCommands_(std::make_unique<ScheduleCommands>(services, *this))
+      scheduleCommands_(std::make_unique<ScheduleCommands>(services, *this)), chartLauncher_(services, *this)
 {
     createControls();
     loadComponents();
@@ -313,6 +313,7 @@ void TForm1::rememberSchedule(CalcResult result)
     snapshot.periodsText = NValEdit3->text().toStdString();
     scheduleCommands_->setSchedule(std::move(snapshot));
     GridMenu->setScheduleAvailable(true);
+    chartLauncher_.calculated(calcMode_, result);
 }
 
 // ---- Grid -------------------------------------------------------------------
@@ -376,6 +377,7 @@ void TForm1::BitBtn4Click()
         label->setValue(0);
     scheduleCommands_->clear();
     GridMenu->setScheduleAvailable(false);
+    chartLauncher_.cleared();
 }
 
 void TForm1::DateTimePicker2CloseUp()

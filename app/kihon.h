@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ChartLauncher.h"
 #include "app/ResultGridView.h"
 #include "controls/IniGT.h"
 #include "engine/CalcResult.h"
@@ -50,6 +51,8 @@ public:
     std::int32_t PeriodUnit() const { return periodUnit_; }
     // True once FormActivate has run.
     bool activationDone() const { return activationDone_; }
+    // The chart window's side in the program.
+    ChartLauncher &chartLauncher() { return chartLauncher_; }
 
     // The handlers, run by the controls' signals through the error guard.
     void FormCreate();
@@ -116,6 +119,7 @@ private:
     bool shownOnce_ = false;
 
     IniGT IniGT1;
+    ChartLauncher chartLauncher_;
     std::unique_ptr<QPrinter> printer_; // made at the first print: creating it queries the print system
 
     NValEdit *NValEdit1 = nullptr;

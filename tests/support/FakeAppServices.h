@@ -5,6 +5,7 @@
 // requests.  Nothing blocks.
 #pragma once
 
+#include <QImage>
 #include <QPrinter>
 #include <QString>
 #include <QWidget>
@@ -74,6 +75,7 @@ public:
         record({Kind::Question, parent, caption, text});
         return questionAnswer;
     }
+    void setClipboardImage(const QImage &image) override { clipboardImage = image; }
     void showHelp(QWidget *parent, const QString &fileName, const QString &command) override
     {
         helpCalls.push_back({parent, fileName, command});
@@ -101,6 +103,7 @@ public:
     std::optional<QString> saveAnswer;
     std::vector<SaveDialog> saveDialogs;
     bool questionAnswer = true;
+    QImage clipboardImage;
 
 private:
     void record(Message message)
