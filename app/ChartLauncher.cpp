@@ -42,7 +42,8 @@ QStringList ChartLauncher::libraryCandidates()
 {
     const QDir here(QCoreApplication::applicationDirPath());
     return {here.filePath(QStringLiteral(KALVIO_CHART_LIBRARY_NAME)),
-            QDir::cleanPath(here.filePath(QStringLiteral(KALVIO_CHART_LIBRARY_RELDIR "/" KALVIO_CHART_LIBRARY_NAME)))};
+            QDir::cleanPath(
+                here.filePath(QStringLiteral(KALVIO_CHART_LIBRARY_RELDIR "/" KALVIO_CHART_LIBRARY_NAME)))};
 }
 
 void ChartLauncher::calculated(const std::string &modeKey, const CalcResult &result)

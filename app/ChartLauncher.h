@@ -44,6 +44,8 @@ public:
     // Opens the chart window, or raises the open one.
     void open();
 
+    // Replaces the library's factory before the chart is first opened.
+    void setFactory(Factory factory) { factory_ = std::move(factory); }
     // Nullptr until the chart is first opened.
     ScheduleChart *chart() const { return chart_; }
     SaveFileFlow &saveFlow() { return saveFlow_; }

@@ -24,7 +24,8 @@ QString SaveFileFlow::folder() const
 }
 
 std::optional<QString> SaveFileFlow::askPath(QWidget *parent, const QString &dialogCaption,
-                                             const QString &fileStem, const QString &suffix, const QString &filter)
+                                             const QString &fileStem, const QString &suffix,
+                                             const QString &filter)
 {
     const QString suggested = QDir(folder()).filePath(fileStem + QLatin1Char('.') + suffix);
     std::optional<QString> chosen = services_.saveFileName(parent, dialogCaption, suggested, filter);
@@ -40,7 +41,8 @@ std::optional<QString> SaveFileFlow::askPath(QWidget *parent, const QString &dia
             showFailure(parent, path, QStringLiteral("同じ名前のフォルダーがあります"));
             return std::nullopt;
         }
-        const QString question = QStringLiteral("%1 は既にあります。\n上書きしますか？").arg(target.fileName());
+        const QString question =
+            QStringLiteral("%1 は既にあります。\n上書きしますか？").arg(target.fileName());
         if (!services_.question(parent, dialogCaption, question))
             return std::nullopt;
     }

@@ -28,7 +28,8 @@ public:
     static std::string headerName(std::string_view header);
 
     static constexpr std::string_view kSeirekiNote = "「西暦と元号」の表にはグラフがありません。";
-    static constexpr std::string_view kClearedNote = "表は空です。「計　算」を押すと、ここにグラフを表示します。";
+    static constexpr std::string_view kClearedNote =
+        "表は空です。「計　算」を押すと、ここにグラフを表示します。";
     static constexpr std::string_view kTooLargeNote = "金額が大きすぎるため、グラフを表示できません。";
     static constexpr std::string_view kNoPeriodNote = "計算された期間がないため、グラフはありません。";
 };

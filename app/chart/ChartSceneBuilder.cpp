@@ -17,6 +17,7 @@ namespace kalvio {
 
 namespace {
 
+constexpr int kMaxSpacedColumns = 60;
 constexpr std::array<QRgb, 4> kColours{0x4e79a7, 0xf28e2b, 0xc0392b, 0x59a14f};
 
 QString qs(const std::string &text)
@@ -85,8 +86,10 @@ void ChartSceneBuilder::fill(QChart &chart, const ChartPlan &plan, const QFont &
     QCategoryAxis *right = plan.rightAxis ? amountAxis(*plan.rightAxis, font) : nullptr;
     if (left)
         chart.addAxis(left, Qt::AlignLeft);
-    if (right)
+    if (right) {
+        right->setGridLineVisible(false); // the left axis' lines are the chart's grid
         chart.addAxis(right, Qt::AlignRight);
+    }
 
     QStackedBarSeries *columns = nullptr;
     std::vector<QAbstractSeries *> lines;
@@ -97,7 +100,8 @@ void ChartSceneBuilder::fill(QChart &chart, const ChartPlan &plan, const QFont &
         if (series.kind == ChartPlan::SeriesKind::StackedColumns) {
             if (!columns) {
                 columns = new QStackedBarSeries;
-                columns->setBarWidth(0.7);
+                // Gaps help count a few columns; hundreds read better as one surface.
+                columns->setBarWidth(plan.periods > kMaxSpacedColumns ? 1.0 : 0.7);
                 chart.addSeries(columns);
                 columns->attachAxis(xAxis);
                 columns->attachAxis(yAxis);

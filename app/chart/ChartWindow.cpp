@@ -6,6 +6,7 @@
 #include "app/chart/ChartView.h"
 
 #include <QChart>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -58,7 +59,8 @@ QChart &ChartWindow::chart()
 void ChartWindow::showPlan(const ChartPlan &plan)
 {
     plan_ = plan;
-    setWindowTitle(QString::fromStdString(plan_.windowTitle.empty() ? std::string("グラフ") : plan_.windowTitle));
+    setWindowTitle(
+        QString::fromStdString(plan_.windowTitle.empty() ? std::string("グラフ") : plan_.windowTitle));
     ChartSceneBuilder::fill(chart(), plan_, font());
     view_->setHoverTexts(plan_.hoverTexts, plan_.drawable() ? plan_.periods : 0);
     const bool drawable = plan_.drawable();
@@ -68,10 +70,19 @@ void ChartWindow::showPlan(const ChartPlan &plan)
     copy_->setEnabled(drawable);
 }
 
+// Qt Charts lays out and drops replaced items through posted events; a
+// picture taken right after a redraw must not show the previous chart.
+void ChartWindow::settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents();
+}
+
 QImage ChartWindow::image()
 {
     if (!plan_.drawable())
         return {};
+    settle();
     return view_->grab().toImage();
 }
 
@@ -85,6 +96,7 @@ bool ChartWindow::writeSvg(QIODevice &device)
     generator.setViewBox(QRect(QPoint(0, 0), view_->size()));
     generator.setTitle(windowTitle());
     generator.setDescription(QString::fromStdString(plan_.heading));
+    settle();
     QPainter painter;
     if (!painter.begin(&generator))
         return false;

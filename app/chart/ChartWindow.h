@@ -41,6 +41,8 @@ public:
     const ChartPlan &plan() const { return plan_; }
 
 private:
+    void settle();
+
     ChartHost &host_;
     ChartPlan plan_;
     QStackedWidget *pages_ = nullptr;

@@ -28,7 +28,8 @@ CalcResult calculate(const std::string &mode, long double principal, long double
     return RunCalculation(request);
 }
 
-ChartPlan plan(const std::string &mode, long double principal, long double rate, int periods, bool years = true)
+ChartPlan plan(const std::string &mode, long double principal, long double rate, int periods,
+               bool years = true)
 {
     return ChartPlanner::build(mode, calculate(mode, principal, rate, periods, years));
 }
@@ -79,52 +80,54 @@ TEST_P(ChartPlanModes, SeriesAxesAndValuesFollowTheMode)
 
 INSTANTIATE_TEST_SUITE_P(
     AllMoneyModes, ChartPlanModes,
-    ::testing::Values(
-        ModeCase{"ganri",
-                 {{"元本返済額", Kind::StackedColumns, Side::Left, 87230.507, 113816.026},
-                  {"利息支払額", Kind::StackedColumns, Side::Left, 30000, 3414.481},
-                  {"残元本", Kind::Line, Side::Right, 912769.493, 0}},
-                 "合計支払額（万円）",
-                 "残元本（万円）"},
-        ModeCase{"gankin",
-                 {{"元本返済額", Kind::StackedColumns, Side::Left, 100000, 100000},
-                  {"利息支払額", Kind::StackedColumns, Side::Left, 30000, 3000},
-                  {"残元本", Kind::Line, Side::Right, 900000, 0}},
-                 "合計支払額（万円）",
-                 "残元本（万円）"},
-        ModeCase{"nenkin",
-                 {{"元本からの受給", Kind::StackedColumns, Side::Left, 87230.507, 113816.026},
-                  {"利息からの受給", Kind::StackedColumns, Side::Left, 30000, 3414.481},
-                  {"残元本", Kind::Line, Side::Right, 912769.493, 0}},
-                 "年金額（万円）",
-                 "残元本（万円）"},
-        // The balance split into deposits so far and interest so far.
-        ModeCase{"teiki",
-                 {{"積み金の累計", Kind::StackedColumns, Side::Left, 1000000, 10000000},
-                  {"利息の累計", Kind::StackedColumns, Side::Left, 30000, 1807795.691}},
-                 "元利累計（万円）",
-                 ""},
-        ModeCase{"hukuri",
-                 {{"元本", Kind::StackedColumns, Side::Left, 1000000, 1000000},
-                  {"利息の累計", Kind::StackedColumns, Side::Left, 30000, 343916.379}},
-                 "元利累計（万円）",
-                 ""},
-        ModeCase{"tanri",
-                 {{"元本", Kind::StackedColumns, Side::Left, 1000000, 1000000},
-                  {"利息の累計", Kind::StackedColumns, Side::Left, 30000, 300000}},
-                 "元利累計（万円）",
-                 ""},
-        ModeCase{"hukurigenka", {{"複利現価", Kind::Line, Side::Left, 970873.786, 744093.915}}, "複利現価（万円）", ""},
-        ModeCase{"nenkingenka",
-                 {{"複利現価", Kind::StackedColumns, Side::Left, 970873.786, 744093.915},
-                  {"複利年金現価", Kind::Line, Side::Right, 970873.786, 8530202.837}},
-                 "複利現価（万円）",
-                 "複利年金現価（万円）"},
-        ModeCase{"tanrigenka",
-                 {{"単利現価", Kind::StackedColumns, Side::Left, 970873.786, 769230.769},
-                  {"単利年金現価", Kind::Line, Side::Right, 970873.786, 8631111.431}},
-                 "単利現価（万円）",
-                 "単利年金現価（万円）"}),
+    ::testing::Values(ModeCase{"ganri",
+                               {{"元本返済額", Kind::StackedColumns, Side::Left, 87230.507, 113816.026},
+                                {"利息支払額", Kind::StackedColumns, Side::Left, 30000, 3414.481},
+                                {"残元本", Kind::Line, Side::Right, 912769.493, 0}},
+                               "合計支払額（万円）",
+                               "残元本（万円）"},
+                      ModeCase{"gankin",
+                               {{"元本返済額", Kind::StackedColumns, Side::Left, 100000, 100000},
+                                {"利息支払額", Kind::StackedColumns, Side::Left, 30000, 3000},
+                                {"残元本", Kind::Line, Side::Right, 900000, 0}},
+                               "合計支払額（万円）",
+                               "残元本（万円）"},
+                      ModeCase{"nenkin",
+                               {{"元本からの受給", Kind::StackedColumns, Side::Left, 87230.507, 113816.026},
+                                {"利息からの受給", Kind::StackedColumns, Side::Left, 30000, 3414.481},
+                                {"残元本", Kind::Line, Side::Right, 912769.493, 0}},
+                               "年金額（万円）",
+                               "残元本（万円）"},
+                      // The balance split into deposits so far and interest so far.
+                      ModeCase{"teiki",
+                               {{"積み金の累計", Kind::StackedColumns, Side::Left, 1000000, 10000000},
+                                {"利息の累計", Kind::StackedColumns, Side::Left, 30000, 1807795.691}},
+                               "元利累計（万円）",
+                               ""},
+                      ModeCase{"hukuri",
+                               {{"元本", Kind::StackedColumns, Side::Left, 1000000, 1000000},
+                                {"利息の累計", Kind::StackedColumns, Side::Left, 30000, 343916.379}},
+                               "元利累計（万円）",
+                               ""},
+                      ModeCase{"tanri",
+                               {{"元本", Kind::StackedColumns, Side::Left, 1000000, 1000000},
+                                {"利息の累計", Kind::StackedColumns, Side::Left, 30000, 300000}},
+                               "元利累計（万円）",
+                               ""},
+                      ModeCase{"hukurigenka",
+                               {{"複利現価", Kind::Line, Side::Left, 970873.786, 744093.915}},
+                               "複利現価（万円）",
+                               ""},
+                      ModeCase{"nenkingenka",
+                               {{"複利現価", Kind::StackedColumns, Side::Left, 970873.786, 744093.915},
+                                {"複利年金現価", Kind::Line, Side::Right, 970873.786, 8530202.837}},
+                               "複利現価（万円）",
+                               "複利年金現価（万円）"},
+                      ModeCase{"tanrigenka",
+                               {{"単利現価", Kind::StackedColumns, Side::Left, 970873.786, 769230.769},
+                                {"単利年金現価", Kind::Line, Side::Right, 970873.786, 8631111.431}},
+                               "単利現価（万円）",
+                               "単利年金現価（万円）"}),
     [](const auto &info) { return info.param.mode; });
 
 TEST(ChartPlan, CoversEveryComputedPeriodNotOnlyTheShownHundred)
@@ -150,13 +153,15 @@ TEST(ChartPlan, YearsGiveAYearAxis)
 TEST(ChartPlan, HoverShowsTheRowAsTheGridShowsIt)
 {
     const ChartPlan ganri = plan("ganri", 1000000, 3, 10);
-    EXPECT_EQ(ganri.hoverTexts[0], "1年目\n元本返済額　87,231\n利息支払額　30,000\n合計支払額　117,231\n残元本　912,769");
+    EXPECT_EQ(ganri.hoverTexts[0],
+              "1年目\n元本返済額　87,231\n利息支払額　30,000\n合計支払額　117,231\n残元本　912,769");
     // Months; an empty header is left out; a negative discount keeps its sign.
     const ChartPlan present = plan("hukurigenka", 1000000, 3, 12, false);
     EXPECT_EQ(present.hoverTexts[0], "1か月目\n元本　1,000,000\n利息　-2,494\n複利現価　997,506");
     // An exactly zero balance is an empty cell in the grid, and here.
     const ChartPlan gankin = plan("gankin", 1000000, 3, 10);
-    EXPECT_EQ(gankin.hoverTexts[9], "10年目\n元本返済額　100,000\n利息支払額　3,000\n合計支払額　103,000\n残元本　");
+    EXPECT_EQ(gankin.hoverTexts[9],
+              "10年目\n元本返済額　100,000\n利息支払額　3,000\n合計支払額　103,000\n残元本　");
 }
 
 TEST(ChartPlan, NotesInsteadOfSeries)
@@ -221,15 +226,16 @@ TEST_P(AmountAxis, UnitStepAndGroupedLabels)
 
 INSTANTIATE_TEST_SUITE_P(
     Magnitudes, AmountAxis,
-    ::testing::Values(AxisCase{9000, "残元本（円）", {"0", "2,000", "4,000", "6,000", "8,000", "10,000"}, 10000},
-                      AxisCase{117231, "残元本（万円）", {"0", "2", "4", "6", "8", "10", "12"}, 120000},
-                      AxisCase{10300, "残元本（万円）", {"0", "0.2", "0.4", "0.6", "0.8", "1", "1.2"}, 12000},
-                      AxisCase{30000000, "残元本（万円）", {"0", "500", "1,000", "1,500", "2,000", "2,500", "3,000"},
-                               30000000},
-                      AxisCase{250000000, "残元本（億円）", {"0", "0.5", "1", "1.5", "2", "2.5"}, 250000000},
-                      AxisCase{1.2e12, "残元本（兆円）", {"0", "0.2", "0.4", "0.6", "0.8", "1", "1.2"}, 1.2e12},
-                      // All zero still gives a readable axis.
-                      AxisCase{0, "残元本（円）", {"0", "0.2", "0.4", "0.6", "0.8", "1"}, 1}));
+    ::testing::Values(
+        AxisCase{9000, "残元本（円）", {"0", "2,000", "4,000", "6,000", "8,000", "10,000"}, 10000},
+        AxisCase{117231, "残元本（万円）", {"0", "2", "4", "6", "8", "10", "12"}, 120000},
+        AxisCase{10300, "残元本（万円）", {"0", "0.2", "0.4", "0.6", "0.8", "1", "1.2"}, 12000},
+        AxisCase{
+            30000000, "残元本（万円）", {"0", "500", "1,000", "1,500", "2,000", "2,500", "3,000"}, 30000000},
+        AxisCase{250000000, "残元本（億円）", {"0", "0.5", "1", "1.5", "2", "2.5"}, 250000000},
+        AxisCase{1.2e12, "残元本（兆円）", {"0", "0.2", "0.4", "0.6", "0.8", "1", "1.2"}, 1.2e12},
+        // All zero still gives a readable axis.
+        AxisCase{0, "残元本（円）", {"0", "0.2", "0.4", "0.6", "0.8", "1"}, 1}));
 
 struct TickCase {
     int periods;

@@ -1,0 +1,303 @@
+// The chart window on the real main window: opening it, one instance,
+// following calculations and clear, what it draws, saving and copying.
+#include <QBarSet>
+#include <QBuffer>
+#include <QChart>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedBarSeries>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/ChartLauncher.h"
+#include "app/chart/ChartPlanner.h"
+#include "app/chart/ChartSceneBuilder.h"
+#include "app/chart/ChartView.h"
+#include "app/chart/ChartWindow.h"
+#include "tests/app/KihonFixture.h"
+
+namespace kalvio {
+namespace {
+
+class ChartWindowTest : public KihonFixture {
+protected:
+    void SetUp() override
+    {
+        createShown();
+        launcher().setFactory([](ChartHost &host, QWidget *parent) { return new ChartWindow(host, parent); });
+    }
+
+    ChartLauncher &launcher() { return form->chartLauncher(); }
+    ChartWindow &window() { return *dynamic_cast<ChartWindow *>(launcher().chart()); }
+
+    void calculate(int modeRadio, qint64 principal, int rate, int periods, bool months = false)
+    {
+        click(radio(months ? 2 : 1));
+        click(radio(modeRadio));
+        edit(1)->setValue(principal);
+        edit(2)->setValue(rate);
+        edit(3)->setValue(periods);
+        click(button("Button1"));
+    }
+
+    ChartWindow &openChart()
+    {
+        launcher().open();
+        EXPECT_NE(launcher().chart(), nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window().window()));
+        return window();
+    }
+
+    int barCount()
+    {
+        int count = 0;
+        for (QAbstractSeries *series : window().chart().series())
+            if (auto *bars = qobject_cast<QStackedBarSeries *>(series))
+                count =
+                    std::max(count, bars->count() ? static_cast<int>(bars->barSets().first()->count()) : 0);
+        return count;
+    }
+};
+
+constexpr int kGanri = 3, kTeiki = 6, kHukuri = 7, kSeireki = 12;
+
+TEST_F(ChartWindowTest, AvailableOnlyAfterAMoneyCalculationWithPeriods)
+{
+    EXPECT_FALSE(launcher().available()) << "before any calculation";
+    calculate(kGanri, 1000000, 3, 10);
+    EXPECT_TRUE(launcher().available());
+    click(button("BitBtn4"));
+    EXPECT_FALSE(launcher().available()) << "after clear";
+    calculate(kSeireki, 0, 0, 0);
+    EXPECT_FALSE(launcher().available()) << "era table";
+    calculate(kHukuri, 1000000, 3, 5);
+    EXPECT_TRUE(launcher().available());
+}
+
+TEST_F(ChartWindowTest, OneNonModalWindowTitledWithTheMode)
+{
+    calculate(kGanri, 1000000, 3, 10);
+    ChartWindow &chart = openChart();
+    EXPECT_EQ(chart.windowTitle(), QStringLiteral("元利均等　グラフ"));
+    EXPECT_FALSE(chart.isModal());
+    EXPECT_TRUE(chart.isWindow());
+    EXPECT_EQ(chart.parentWidget(), form.get());
+    chart.close();
+    launcher().open();
+    EXPECT_EQ(&window(), &chart) << "choosing it again shows the same window";
+    EXPECT_TRUE(chart.isVisible());
+    EXPECT_EQ(form->findChildren<ChartWindow *>().size(), 1);
+}
+
+TEST_F(ChartWindowTest, FollowsEachCalculationAndClear)
+{
+    calculate(kGanri, 1000000, 3, 10);
+    ChartWindow &chart = openChart();
+    EXPECT_EQ(barCount(), 10);
+
+    // Every computed month, not only the 100 rows of the grid.
+    calculate(kTeiki, 10000, 3, 240, true);
+    EXPECT_EQ(chart.windowTitle(), QStringLiteral("定期積み金　グラフ"));
+    EXPECT_EQ(barCount(), 240);
+    EXPECT_EQ(chart.plan().periodTitle, "期間（月）");
+
+    click(button("BitBtn4"));
+    EXPECT_TRUE(chart.chart().series().isEmpty());
+    EXPECT_TRUE(chart.noteLabel().isVisible());
+    EXPECT_EQ(chart.noteLabel().text().toStdString(), ChartPlanner::kClearedNote);
+    EXPECT_FALSE(chart.saveButton().isEnabled());
+    EXPECT_FALSE(chart.copyButton().isEnabled());
+
+    calculate(kSeireki, 0, 0, 0);
+    EXPECT_EQ(chart.noteLabel().text().toStdString(), ChartPlanner::kSeirekiNote);
+    EXPECT_EQ(chart.windowTitle(), QStringLiteral("西暦と元号　グラフ"));
+
+    calculate(kHukuri, 1000000, 3, 5);
+    EXPECT_TRUE(chart.view().isVisible());
+    EXPECT_EQ(barCount(), 5);
+    EXPECT_TRUE(chart.saveButton().isEnabled());
+}
+
+// Columns are counted where they start, just above the period axis: runs of
+// the first series' colour along one line of the rendered picture.
+int columnsOnRender(const QImage &image, const QRectF &plotArea, qreal dpr)
+{
+    const QColor colour = ChartSceneBuilder::seriesColour(0);
+    const int y = static_cast<int>((plotArea.bottom() - 3) * dpr);
+    int runs = 0;
+    bool inside = false;
+    for (int x = static_cast<int>(plotArea.left() * dpr); x < static_cast<int>(plotArea.right() * dpr); ++x) {
+        const bool match = QColor(image.pixel(x, y)) == colour;
+        runs += match && !inside;
+        inside = match;
+    }
+    return runs;
+}
+
+TEST_F(ChartWindowTest, RenderShowsOneColumnPerPeriod)
+{
+    for (const int periods : {7, 12}) {
+        SCOPED_TRACE(periods);
+        calculate(kTeiki, 10000, 3, periods);
+        ChartWindow &chart = openChart();
+        QApplication::processEvents();
+        const QImage image = chart.image();
+        ASSERT_FALSE(image.isNull());
+        // Not blank: the series' colours are there beside the background.
+        bool secondSeriesSeen = false;
+        for (int y = 0; y < image.height() && !secondSeriesSeen; y += 2)
+            for (int x = 0; x < image.width() && !secondSeriesSeen; x += 2)
+                secondSeriesSeen = QColor(image.pixel(x, y)) == ChartSceneBuilder::seriesColour(1);
+        EXPECT_TRUE(secondSeriesSeen);
+        const QRectF plot = chart.chart().plotArea().translated(chart.view().mapFromScene(QPointF(0, 0)));
+        EXPECT_EQ(columnsOnRender(image, plot, image.devicePixelRatio()), periods);
+    }
+}
+
+TEST_F(ChartWindowTest, HoverNamesThePeriodUnderThePointer)
+{
+    calculate(kGanri, 1000000, 3, 10);
+    ChartWindow &chart = openChart();
+    QApplication::processEvents();
+    const QRectF plot = chart.chart().plotArea();
+    const qreal columnWidth = plot.width() / 10;
+    // The middle of period 3's column, in view coordinates.
+    const QPointF scenePoint =
+        chart.chart().mapToScene(QPointF(plot.left() + columnWidth * 2.5, plot.center().y()));
+    const QPointF viewPoint = chart.view().mapFromScene(scenePoint);
+    // The grid's own texts of row 3 under its headers.
+    const QString expected =
+        QStringLiteral("3年目\n元本返済額　%1\n利息支払額　%2\n合計支払額　%3\n残元本　%4")
+            .arg(cell(1, 3), cell(2, 3), cell(3, 3), cell(4, 3));
+    EXPECT_EQ(chart.view().hoverTextAt(viewPoint), expected);
+    EXPECT_TRUE(chart.view().hoverTextAt(QPointF(1, 1)).isEmpty()) << "outside the plot area";
+}
+
+TEST_F(ChartWindowTest, SavesPngAndSvgWithASuggestedName)
+{
+    calculate(kGanri, 30000000, 2, 35);
+    ChartWindow &chart = openChart();
+    QApplication::processEvents();
+    QTemporaryDir out;
+    services.saveAnswer = out.filePath(QStringLiteral("返済グラフ"));
+    chart.saveButton().click();
+    ASSERT_EQ(services.saveDialogs.size(), 1u);
+    EXPECT_TRUE(services.saveDialogs[0].suggestedPath.endsWith(
+        QStringLiteral("元利均等_グラフ_30000000円_年2%_35年.png")))
+        << services.saveDialogs[0].suggestedPath.toStdString();
+    EXPECT_TRUE(services.saveDialogs[0].filter.contains(QStringLiteral("*.svg")));
+    EXPECT_TRUE(services.messages.empty());
+
+    // The suffix is added to a bare name; the file reads back at the view's size.
+    QImageReader reader(out.filePath(QStringLiteral("返済グラフ.png")));
+    EXPECT_EQ(reader.format(), "png");
+    const QImage saved = reader.read();
+    ASSERT_FALSE(saved.isNull()) << reader.errorString().toStdString();
+    EXPECT_EQ(saved.size(), chart.view().size() * chart.view().devicePixelRatio());
+
+    services.saveAnswer = out.filePath(QStringLiteral("graph.svg"));
+    chart.saveButton().click();
+    QFile svg(out.filePath(QStringLiteral("graph.svg")));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QByteArray content = svg.readAll();
+    EXPECT_TRUE(content.contains("<svg"));
+    EXPECT_TRUE(content.contains("</svg>"));
+    // The second save opens where the first went.
+    EXPECT_TRUE(services.saveDialogs[1].suggestedPath.startsWith(out.path()));
+}
+
+TEST_F(ChartWindowTest, OverwriteAsksFirst)
+{
+    calculate(kHukuri, 1000000, 3, 10);
+    ChartWindow &chart = openChart();
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("old.png"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("OLD");
+    }
+    services.saveAnswer = path;
+    services.questionAnswer = false;
+    chart.saveButton().click();
+    ASSERT_EQ(services.messagesOf(FakeAppServices::Kind::Question).size(), 1u);
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("OLD"));
+}
+
+// A write that cannot grow the file (the fault of a full disk) leaves the old
+// file whole and names it in an error box.  The save runs in a fresh copy of
+// this program whose files may not grow (a forked copy of a program that has
+// drawn cannot draw: Qt's drawing threads stay behind); the copy runs only
+// the disabled test below and its exit status is that test's outcome.
+constexpr const char *kFullDiskTarget = "KALVIO_CHART_FULL_DISK_TARGET";
+
+TEST_F(ChartWindowTest, FailedSaveLeavesTheOldFileWhole)
+{
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("chart.png"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("OLD PICTURE");
+    }
+    const QByteArray target = path.toLocal8Bit();
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, 0};
+        if (setrlimit(RLIMIT_FSIZE, &none) != 0 || setenv(kFullDiskTarget, target.constData(), 1) != 0)
+            _exit(120);
+        char self[] = "/proc/self/exe";
+        char filter[] = "--gtest_filter=ChartWindowTest.DISABLED_SaveOnAFullDisk";
+        char disabled[] = "--gtest_also_run_disabled_tests";
+        char *args[] = {self, filter, disabled, nullptr};
+        execv(self, args);
+        _exit(121);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save in the limited copy did not fail as it should";
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("OLD PICTURE"));
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file left";
+}
+
+TEST_F(ChartWindowTest, DISABLED_SaveOnAFullDisk)
+{
+    const QString path = QString::fromLocal8Bit(qgetenv(kFullDiskTarget));
+    ASSERT_FALSE(path.isEmpty());
+    calculate(kGanri, 1000000, 3, 10);
+    ChartWindow &chart = openChart();
+    QApplication::processEvents();
+    services.saveAnswer = path;
+    services.questionAnswer = true;
+    chart.saveButton().click();
+    EXPECT_EQ(services.messagesOf(FakeAppServices::Kind::Question).size(), 1u);
+    const auto errors = services.messagesOf(FakeAppServices::Kind::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].text.contains(QDir::toNativeSeparators(path))) << errors[0].text.toStdString();
+}
+
+TEST_F(ChartWindowTest, CopiesThePictureToTheClipboard)
+{
+    calculate(kGanri, 1000000, 3, 10);
+    ChartWindow &chart = openChart();
+    QApplication::processEvents();
+    chart.copyButton().click();
+    ASSERT_FALSE(services.clipboardImage.isNull());
+    EXPECT_EQ(services.clipboardImage.size(), chart.view().size() * chart.view().devicePixelRatio());
+}
+
+} // namespace
+} // namespace kalvio
