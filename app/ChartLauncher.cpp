@@ -46,12 +46,12 @@ QStringList ChartLauncher::libraryCandidates()
                 here.filePath(QStringLiteral(KALVIO_CHART_LIBRARY_RELDIR "/" KALVIO_CHART_LIBRARY_NAME)))};
 }
 
-void ChartLauncher::calculated(const std::string &modeKey, const CalcResult &result)
+void ChartLauncher::calculated(const std::string &modeKey, CalcResult result)
 {
     if (result.Fault)
         return;
     modeKey_ = modeKey;
-    result_ = std::make_unique<const CalcResult>(result);
+    result_ = std::make_unique<const CalcResult>(std::move(result));
     if (chart_)
         refresh();
 }

@@ -36,7 +36,7 @@ public:
 
     // A calculation in this mode gave this result (a faulted one is ignored,
     // as the window shows nothing of it).
-    void calculated(const std::string &modeKey, const CalcResult &result);
+    void calculated(const std::string &modeKey, CalcResult result);
     // The clear command emptied the table.
     void cleared();
     // The last calculation has a chart: a money mode with a computed period.

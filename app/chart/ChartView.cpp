@@ -2,6 +2,7 @@
 #include "app/chart/ChartView.h"
 
 #include <QChart>
+#include <QGraphicsScene>
 #include <QMouseEvent>
 #include <QToolTip>
 
@@ -14,6 +15,9 @@ ChartView::ChartView(QWidget *parent) : QChartView(parent)
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
     setRenderHint(QPainter::Antialiasing, true);
+    // Up to 999 x 2 column items come and go with each calculation; the
+    // scene's spatial index costs more to keep than it saves on lookups.
+    scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
 }
 
 void ChartView::setHoverTexts(std::vector<std::string> texts, int periods)

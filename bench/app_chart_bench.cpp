@@ -1,0 +1,105 @@
+// The chart window at 999 periods, headless: opening it (window made, plan
+// built, series handed to Qt Charts, first picture drawn) and redrawing it
+// after a new calculation, beside building the plan alone.  Loading the
+// library, which the program's first opening adds, is app_chart_load_bench.
+#include <QApplication>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "FakeAppServices.h"
+#include "app/ChartLauncher.h"
+#include "app/chart/ChartPlanner.h"
+#include "app/chart/ChartWindow.h"
+#include "engine/RunCalculation.h"
+
+namespace {
+
+using namespace kalvio;
+
+CalcResult result999(const char *mode)
+{
+    CalcRequest request;
+    request.Principal = 30000000;
+    request.RatePercent = 1.5L;
+    request.Periods = 999;
+    request.CalcMode = mode;
+    request.PeriodUnit = 0;
+    return RunCalculation(request);
+}
+
+ChartLauncher::Factory linkedFactory()
+{
+    return [](ChartHost &host, QWidget *parent) { return new ChartWindow(host, parent); };
+}
+
+// The picture as it would reach the screen.
+void drawn(ScheduleChart &chart)
+{
+    benchmark::DoNotOptimize(chart.image());
+}
+
+void PlanAlone(benchmark::State &state)
+{
+    const CalcResult result = result999("ganri");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ChartPlanner::build("ganri", result));
+}
+BENCHMARK(PlanAlone)->Unit(benchmark::kMillisecond);
+
+void OpenChart999(benchmark::State &state)
+{
+    FakeAppServices services;
+    const CalcResult result = result999("ganri");
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto host = std::make_unique<QWidget>();
+        ChartLauncher launcher(services, *host, linkedFactory());
+        launcher.calculated("ganri", result);
+        state.ResumeTiming();
+        launcher.open();
+        drawn(*launcher.chart());
+        state.PauseTiming();
+        host.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(OpenChart999)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void RedrawChart999(benchmark::State &state)
+{
+    FakeAppServices services;
+    QWidget host;
+    ChartLauncher launcher(services, host, linkedFactory());
+    const CalcResult results[] = {result999("ganri"), result999("gankin")};
+    const char *modes[] = {"ganri", "gankin"};
+    launcher.calculated(modes[1], results[1]);
+    launcher.open();
+    drawn(*launcher.chart());
+    int which = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CalcResult next = results[which];
+        state.ResumeTiming();
+        launcher.calculated(modes[which], std::move(next));
+        drawn(*launcher.chart());
+        which = 1 - which;
+    }
+}
+BENCHMARK(RedrawChart999)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
