@@ -3,7 +3,8 @@
 add_executable(app_startup_bench ${CMAKE_CURRENT_SOURCE_DIR}/app_startup_bench.cpp)
 target_link_libraries(app_startup_bench PRIVATE kalvio_app benchmark::benchmark)
 
-add_executable(app_calculate_bench ${CMAKE_CURRENT_SOURCE_DIR}/app_calculate_bench.cpp)
+add_executable(app_calculate_bench ${CMAKE_CURRENT_SOURCE_DIR}/app_calculate_bench.cpp
+                                   ${CMAKE_CURRENT_SOURCE_DIR}/QtBenchMain.cpp)
 target_include_directories(app_calculate_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
 target_link_libraries(app_calculate_bench PRIVATE kalvio_app Qt6::Test benchmark::benchmark)
 

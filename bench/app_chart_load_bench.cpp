@@ -7,39 +7,26 @@
 #include <QLibrary>
 #include <benchmark/benchmark.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
+#include <optional>
 
+#include "ChildRun.h"
 #include "app/chart/ScheduleChart.h"
-
-extern char **environ;
 
 namespace {
 
 constexpr const char *kLoadChild = "--child-load";
 
-long long nowNanoseconds()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
 // In the child: the library loaded and its factory found, in nanoseconds.
 int runLoadChild(int argc, char **argv)
 {
     QApplication application(argc, argv);
-    const long long start = nowNanoseconds();
+    const long long start = kalvio::bench::monotonicNanoseconds();
     QLibrary library(QStringLiteral(KALVIO_CHART_LIBRARY_PATH));
     const bool found = library.resolve(kalvio::kCreateScheduleChartSymbol) != nullptr;
-    const long long took = nowNanoseconds() - start;
+    const long long took = kalvio::bench::monotonicNanoseconds() - start;
     if (!found)
         return 1;
     std::printf("%lld\n", took);
@@ -49,35 +36,12 @@ int runLoadChild(int argc, char **argv)
 void LoadChartLibrary(benchmark::State &state)
 {
     for (auto _ : state) {
-        int pipeFds[2];
-        if (pipe(pipeFds) != 0) {
-            state.SkipWithError("no pipe");
-            break;
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-        char self[] = "/proc/self/exe";
-        std::string mode = kLoadChild;
-        char *args[] = {self, mode.data(), nullptr};
-        pid_t child = 0;
-        const int spawned = posix_spawn(&child, self, &actions, nullptr, args, environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(pipeFds[1]);
-        std::string output;
-        char buffer[64];
-        ssize_t got = 0;
-        while (spawned == 0 && (got = read(pipeFds[0], buffer, sizeof buffer)) > 0)
-            output.append(buffer, static_cast<std::size_t>(got));
-        close(pipeFds[0]);
-        int status = 0;
-        if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-            WEXITSTATUS(status) != 0 || output.empty()) {
+        const std::optional<kalvio::bench::ChildRun> run = kalvio::bench::runSelf(kLoadChild);
+        if (!run) {
             state.SkipWithError("the child did not load the chart library");
             break;
         }
-        state.SetIterationTime(static_cast<double>(std::atoll(output.c_str())) / 1e9);
+        state.SetIterationTime(static_cast<double>(std::atoll(run->output.c_str())) / 1e9);
     }
 }
 BENCHMARK(LoadChartLibrary)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -10,22 +10,17 @@
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
+#include "ChildRun.h"
 #include "app/FirstPaintWatch.h"
 #include "app/GothicFont.h"
 #include "app/KalvioProgram.h"
 #include "app/kihon.h"
-
-extern char **environ;
 
 namespace {
 
@@ -33,16 +28,9 @@ constexpr const char *kKalvioChild = "--child-kalvio";
 constexpr const char *kBareChild = "--child-bare";
 constexpr const char *kTextChild = "--child-text";
 
-long long monotonicNanoseconds()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
 void reportAndQuit()
 {
-    std::printf("%lld\n", monotonicNanoseconds());
+    std::printf("%lld\n", kalvio::bench::monotonicNanoseconds());
     std::fflush(stdout);
     QCoreApplication::exit(0);
 }
@@ -66,35 +54,10 @@ int runBareChild(int argc, char **argv, bool withText)
 // just before the spawn to the child's first paint, or a negative value.
 double timeChild(const char *mode)
 {
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0)
+    const std::optional<kalvio::bench::ChildRun> run = kalvio::bench::runSelf(mode);
+    if (!run)
         return -1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    char self[] = "/proc/self/exe";
-    std::string modeArg = mode;
-    char *args[] = {self, modeArg.data(), nullptr};
-
-    const long long start = monotonicNanoseconds();
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, self, &actions, nullptr, args, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeFds[1]);
-    std::string output;
-    char buffer[256];
-    ssize_t got = 0;
-    while (spawned == 0 && (got = read(pipeFds[0], buffer, sizeof buffer)) > 0)
-        output.append(buffer, static_cast<std::size_t>(got));
-    close(pipeFds[0]);
-    if (spawned != 0)
-        return -1;
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || output.empty())
-        return -1;
-    return static_cast<double>(std::atoll(output.c_str()) - start) / 1e9;
+    return static_cast<double>(std::atoll(run->output.c_str()) - run->startedAt) / 1e9;
 }
 
 void StartToFirstPaint(benchmark::State &state, const char *mode)

@@ -299,5 +299,21 @@ TEST_F(ChartWindowTest, CopiesThePictureToTheClipboard)
     EXPECT_EQ(services.clipboardImage.size(), chart.view().size() * chart.view().devicePixelRatio());
 }
 
+// Without the chart library beside the program the chart cannot open: an
+// error box says so and the program goes on.
+using ChartLibraryTest = KihonFixture;
+
+TEST_F(ChartLibraryTest, MissingLibraryIsReported)
+{
+    createShown();
+    click(button("Button1"));
+    form->chartLauncher().open();
+    EXPECT_EQ(form->chartLauncher().chart(), nullptr);
+    const auto errors = services.messagesOf(FakeAppServices::Kind::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].text.startsWith(QStringLiteral("グラフの部品 kalvio-chart.so を読み込めません。")))
+        << errors[0].text.toStdString();
+}
+
 } // namespace
 } // namespace kalvio
