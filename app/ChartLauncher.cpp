@@ -46,11 +46,11 @@ QStringList ChartLauncher::libraryCandidates()
                 here.filePath(QStringLiteral(KALVIO_CHART_LIBRARY_RELDIR "/" KALVIO_CHART_LIBRARY_NAME)))};
 }
 
-void ChartLauncher::calculated(const std::string &modeKey, CalcResult result)
+void ChartLauncher::calculated(CalcResult result)
 {
     if (result.Fault)
         return;
-    modeKey_ = modeKey;
+    modeKey_ = result.CalcMode;
     result_ = std::make_unique<const CalcResult>(std::move(result));
     if (chart_)
         refresh();
@@ -72,12 +72,12 @@ void ChartLauncher::refresh()
 
 bool ChartLauncher::available() const
 {
-    return result_ && ChartPlanner::hasChart(modeKey_, *result_);
+    return result_ && ChartPlanner::hasChart(*result_);
 }
 
 ChartPlan ChartLauncher::currentPlan() const
 {
-    return result_ ? ChartPlanner::build(modeKey_, *result_) : ChartPlanner::cleared(modeKey_);
+    return result_ ? ChartPlanner::build(*result_) : ChartPlanner::cleared(modeKey_);
 }
 
 bool ChartLauncher::createChart()

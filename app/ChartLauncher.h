@@ -34,9 +34,9 @@ public:
     ChartLauncher(const ChartLauncher &) = delete;
     ChartLauncher &operator=(const ChartLauncher &) = delete;
 
-    // A calculation in this mode gave this result (a faulted one is ignored,
-    // as the window shows nothing of it).
-    void calculated(const std::string &modeKey, CalcResult result);
+    // A calculation gave this result (a faulted one is ignored, as the
+    // window shows nothing of it).
+    void calculated(CalcResult result);
     // The clear command emptied the table.
     void cleared();
     // The last calculation has a chart: a money mode with a computed period.
@@ -66,8 +66,8 @@ private:
     Factory factory_;
     SaveFileFlow saveFlow_;
     std::unique_ptr<QLibrary> library_;
-    ScheduleChart *chart_ = nullptr; // owned by the main window as its child
-    std::string modeKey_;
+    ScheduleChart *chart_ = nullptr;           // owned by the main window as its child
+    std::string modeKey_;                      // of the last calculation: the title stays after clear
     std::unique_ptr<const CalcResult> result_; // none after clear or before a calculation
     QString shownFileStem_;
 };

@@ -45,7 +45,7 @@ void PlanAlone(benchmark::State &state)
 {
     const CalcResult result = result999("ganri");
     for (auto _ : state)
-        benchmark::DoNotOptimize(ChartPlanner::build("ganri", result));
+        benchmark::DoNotOptimize(ChartPlanner::build(result));
 }
 BENCHMARK(PlanAlone)->Unit(benchmark::kMillisecond);
 
@@ -57,7 +57,7 @@ void OpenChart999(benchmark::State &state)
         state.PauseTiming();
         auto host = std::make_unique<QWidget>();
         ChartLauncher launcher(services, *host, linkedFactory());
-        launcher.calculated("ganri", result);
+        launcher.calculated(result);
         state.ResumeTiming();
         launcher.open();
         drawn(*launcher.chart());
@@ -75,8 +75,7 @@ void RedrawChart999(benchmark::State &state)
     QWidget host;
     ChartLauncher launcher(services, host, linkedFactory());
     const CalcResult results[] = {result999("ganri"), result999("gankin")};
-    const char *modes[] = {"ganri", "gankin"};
-    launcher.calculated(modes[1], results[1]);
+    launcher.calculated(results[1]);
     launcher.open();
     drawn(*launcher.chart());
     int which = 0;
@@ -84,7 +83,7 @@ void RedrawChart999(benchmark::State &state)
         state.PauseTiming();
         CalcResult next = results[which];
         state.ResumeTiming();
-        launcher.calculated(modes[which], std::move(next));
+        launcher.calculated(std::move(next));
         drawn(*launcher.chart());
         which = 1 - which;
     }

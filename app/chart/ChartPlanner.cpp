@@ -8,7 +8,7 @@
 #include "app/chart/AmountAxisScale.h"
 #include "app/chart/PeriodAxisTicks.h"
 #include "engine/CalcMode.h"
-#include "engine/GridCellText.h"
+#include "engine/ResultRowTexts.h"
 #include "numeric/NumberText.h"
 
 namespace kalvio {
@@ -25,11 +25,6 @@ std::string titleOf(std::string_view modeKey)
 {
     const CalcMode *mode = CalcMode::Find(modeKey);
     return (mode ? std::string(mode->Caption) + "　" : std::string()) + "グラフ";
-}
-
-bool isMonths(const CalcResult &result)
-{
-    return result.HeaderTexts[0] == "月";
 }
 
 double toDouble(const Extended &value)
@@ -155,16 +150,14 @@ bool allDrawable(const ChartPlan &plan)
     return true;
 }
 
-std::string hoverText(const CalcResult &result, std::size_t index, bool months)
+std::string hoverText(const CalcResult &result, int period, bool months)
 {
-    std::string text = RowNumberText(static_cast<std::int32_t>(index + 1)) + (months ? "か月目" : "年目");
-    const RowValues &row = result.RowValues[index];
-    for (int column = 1; column <= 4; ++column) {
+    const ResultRowTexts::Row cells = ResultRowTexts::Texts(result, period);
+    std::string text = cells[0] + (months ? "か月目" : "年目");
+    for (int column = 1; column < kGridColumns; ++column) {
         const std::string name = ChartPlanner::headerName(result.HeaderTexts[column]);
-        if (name.empty())
-            continue;
-        const std::string cell = GridCellText(row[column - 1]);
-        text += "\n" + name + "　" + cell;
+        if (!name.empty())
+            text += "\n" + name + "　" + cells[column];
     }
     return text;
 }
@@ -204,9 +197,9 @@ std::string ChartPlanner::headerName(std::string_view header)
     }
 }
 
-bool ChartPlanner::hasChart(std::string_view modeKey, const CalcResult &result)
+bool ChartPlanner::hasChart(const CalcResult &result)
 {
-    const CalcMode *mode = CalcMode::Find(modeKey);
+    const CalcMode *mode = CalcMode::Find(result.CalcMode);
     return mode && mode->Step != RowStepKind::Seireki && !result.Fault && !result.RowValues.empty();
 }
 
@@ -218,8 +211,9 @@ ChartPlan ChartPlanner::cleared(std::string_view modeKey)
     return plan;
 }
 
-ChartPlan ChartPlanner::build(std::string_view modeKey, const CalcResult &result)
+ChartPlan ChartPlanner::build(const CalcResult &result)
 {
+    const std::string_view modeKey = result.CalcMode;
     ChartPlan plan;
     plan.windowTitle = titleOf(modeKey);
     const CalcMode *mode = CalcMode::Find(modeKey);
@@ -232,7 +226,7 @@ ChartPlan ChartPlanner::build(std::string_view modeKey, const CalcResult &result
         return plan;
     }
 
-    const bool months = isMonths(result);
+    const bool months = result.PeriodUnit != 1;
     plan.periods = static_cast<int>(result.RowValues.size());
     plan.periodTitle = months ? "期間（月）" : "期間（年）";
     plan.periodTicks = PeriodAxisTicks::of(plan.periods, months);
@@ -255,8 +249,8 @@ ChartPlan ChartPlanner::build(std::string_view modeKey, const CalcResult &result
         plan.rightAxis = AmountAxisScale::make(rightName, rightLow, rightHigh);
     }
     plan.hoverTexts.reserve(result.RowValues.size());
-    for (std::size_t i = 0; i < result.RowValues.size(); ++i)
-        plan.hoverTexts.push_back(hoverText(result, i, months));
+    for (int period = 1; period <= plan.periods; ++period)
+        plan.hoverTexts.push_back(hoverText(result, period, months));
     return plan;
 }
 

@@ -14,15 +14,14 @@ namespace kalvio {
 
 class ChartPlanner {
 public:
-    // The chart of a calculation in the mode with this key.  Mode "seireki",
-    // a result without periods and amounts too large to draw give a plan
-    // with a note instead of series.
-    static ChartPlan build(std::string_view modeKey, const CalcResult &result);
+    // The chart of a calculation.  Mode "seireki", a result without periods
+    // and amounts too large to draw give a plan with a note instead of series.
+    static ChartPlan build(const CalcResult &result);
     // The empty chart after the clear command; the title stays the mode's.
     static ChartPlan cleared(std::string_view modeKey);
-    // True when a result in this mode has something to draw: a money mode
-    // with at least one computed period and no fault.
-    static bool hasChart(std::string_view modeKey, const CalcResult &result);
+    // True when the result has something to draw: a money mode with at least
+    // one computed period and no fault.
+    static bool hasChart(const CalcResult &result);
 
     // A header text without the blanks that pad it on the left.
     static std::string headerName(std::string_view header);

@@ -31,7 +31,7 @@ CalcResult calculate(const std::string &mode, long double principal, long double
 ChartPlan plan(const std::string &mode, long double principal, long double rate, int periods,
                bool years = true)
 {
-    return ChartPlanner::build(mode, calculate(mode, principal, rate, periods, years));
+    return ChartPlanner::build(calculate(mode, principal, rate, periods, years));
 }
 
 struct SeriesShape {
@@ -185,13 +185,13 @@ TEST(ChartPlan, NotesInsteadOfSeries)
 
 TEST(ChartPlan, MenuAvailability)
 {
-    EXPECT_TRUE(ChartPlanner::hasChart("ganri", calculate("ganri", 1000000, 3, 10)));
-    EXPECT_TRUE(ChartPlanner::hasChart("hukurigenka", calculate("hukurigenka", 1000000, 3, 1)));
-    EXPECT_FALSE(ChartPlanner::hasChart("seireki", calculate("seireki", 1000000, 3, 10)));
-    EXPECT_FALSE(ChartPlanner::hasChart("ganri", CalcResult{}));
+    EXPECT_TRUE(ChartPlanner::hasChart(calculate("ganri", 1000000, 3, 10)));
+    EXPECT_TRUE(ChartPlanner::hasChart(calculate("hukurigenka", 1000000, 3, 1)));
+    EXPECT_FALSE(ChartPlanner::hasChart(calculate("seireki", 1000000, 3, 10)));
+    EXPECT_FALSE(ChartPlanner::hasChart(CalcResult{}));
     CalcResult faulted = calculate("ganri", 1000000, 3, 10);
     faulted.Fault = "fault";
-    EXPECT_FALSE(ChartPlanner::hasChart("ganri", faulted));
+    EXPECT_FALSE(ChartPlanner::hasChart(faulted));
 }
 
 TEST(ChartPlan, HeaderPaddingIsRemoved)
