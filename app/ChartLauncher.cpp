@@ -10,6 +10,8 @@
 
 #include "app/AppServices.h"
 #include "app/GothicFont.h"
+#include "app/SaveFileFlow.h"
+#include "app/ScheduleSnapshot.h"
 #include "app/chart/ChartPlanner.h"
 #include "app/kihon.h"
 
@@ -29,8 +31,10 @@ const QString kImageFilter = QStringLiteral("PNG 画像 (*.png);;SVG 画像 (*.s
 
 } // namespace
 
-ChartLauncher::ChartLauncher(AppServices &services, QWidget &mainWindow, Factory factory)
-    : services_(services), mainWindow_(mainWindow), factory_(std::move(factory)), saveFlow_(services)
+ChartLauncher::ChartLauncher(AppServices &services, QWidget &mainWindow, SaveFileFlow &saveFlow,
+                             ScheduleSource schedule, Factory factory)
+    : services_(services), mainWindow_(mainWindow), saveFlow_(saveFlow), schedule_(std::move(schedule)),
+      factory_(std::move(factory))
 {
 }
 
@@ -46,38 +50,28 @@ QStringList ChartLauncher::libraryCandidates()
                 here.filePath(QStringLiteral(KALVIO_CHART_LIBRARY_RELDIR "/" KALVIO_CHART_LIBRARY_NAME)))};
 }
 
-void ChartLauncher::calculated(CalcResult result)
+void ChartLauncher::scheduleChanged()
 {
-    if (result.Fault)
-        return;
-    modeKey_ = result.CalcMode;
-    result_ = std::make_unique<const CalcResult>(std::move(result));
     if (chart_)
         refresh();
-}
-
-void ChartLauncher::cleared()
-{
-    result_.reset();
-    if (chart_)
-        refresh();
-}
-
-void ChartLauncher::refresh()
-{
-    const ChartPlan plan = currentPlan();
-    shownFileStem_ = QString::fromStdString(plan.fileStem);
-    chart_->showPlan(plan);
 }
 
 bool ChartLauncher::available() const
 {
-    return result_ && ChartPlanner::hasChart(*result_);
+    const ScheduleSnapshot *schedule = schedule_();
+    return schedule && ChartPlanner::hasChart(schedule->result);
 }
 
-ChartPlan ChartLauncher::currentPlan() const
+void ChartLauncher::refresh()
 {
-    return result_ ? ChartPlanner::build(*result_) : ChartPlanner::cleared(modeKey_);
+    const ScheduleSnapshot *schedule = schedule_();
+    if (!schedule) {
+        chart_->showPlan(ChartPlanner::cleared(modeKey_));
+        return;
+    }
+    modeKey_ = schedule->result.CalcMode;
+    fileStem_ = QString::fromStdString(schedule->fileStem() + "_グラフ");
+    chart_->showPlan(ChartPlanner::build(schedule->result));
 }
 
 bool ChartLauncher::createChart()
@@ -128,7 +122,7 @@ void ChartLauncher::saveChart(ScheduleChart &chart)
 {
     QWidget *parent = chart.window();
     const std::optional<QString> path =
-        saveFlow_.askPath(parent, kSaveCaption, shownFileStem_, QStringLiteral("png"), kImageFilter);
+        saveFlow_.askPath(parent, kSaveCaption, fileStem_, QStringLiteral("png"), kImageFilter);
     if (!path)
         return;
     if (QFileInfo(*path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {

@@ -1,7 +1,7 @@
-// The program's side of the chart window: keeps the last calculation, says
-// whether it has a chart, loads the chart library when the chart is first
-// opened, keeps the one window up to date with each calculation and clear,
-// and saves and copies its picture for it.
+// The program's side of the chart window: says whether the last calculation
+// has a chart, loads the chart library when the chart is first opened, keeps
+// the one window up to date with each calculation and clear, and saves and
+// copies its picture for it.
 #pragma once
 
 #include <QString>
@@ -10,11 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "app/SaveFileFlow.h"
 #include "app/chart/ChartHost.h"
 #include "app/chart/ChartPlan.h"
 #include "app/chart/ScheduleChart.h"
-#include "engine/CalcResult.h"
 
 class QLibrary;
 class QWidget;
@@ -22,23 +20,26 @@ class QWidget;
 namespace kalvio {
 
 class AppServices;
+class SaveFileFlow;
+class ScheduleSnapshot;
 
 class ChartLauncher : public ChartHost {
 public:
+    // The last calculation as the grid's menu works on it; nullptr before
+    // the first one and after clear.
+    using ScheduleSource = std::function<const ScheduleSnapshot *()>;
     // Makes the chart window; by default from the chart library found beside
     // the program (tests link the library and pass its factory).
     using Factory = std::function<ScheduleChart *(ChartHost &, QWidget *parent)>;
 
-    ChartLauncher(AppServices &services, QWidget &mainWindow, Factory factory = {});
+    ChartLauncher(AppServices &services, QWidget &mainWindow, SaveFileFlow &saveFlow, ScheduleSource schedule,
+                  Factory factory = {});
     ~ChartLauncher() override;
     ChartLauncher(const ChartLauncher &) = delete;
     ChartLauncher &operator=(const ChartLauncher &) = delete;
 
-    // A calculation gave this result (a faulted one is ignored, as the
-    // window shows nothing of it).
-    void calculated(CalcResult result);
-    // The clear command emptied the table.
-    void cleared();
+    // The schedule changed (a calculation, or clear): an open chart follows.
+    void scheduleChanged();
     // The last calculation has a chart: a money mode with a computed period.
     bool available() const;
     // Opens the chart window, or raises the open one.
@@ -48,7 +49,6 @@ public:
     void setFactory(Factory factory) { factory_ = std::move(factory); }
     // Nullptr until the chart is first opened.
     ScheduleChart *chart() const { return chart_; }
-    SaveFileFlow &saveFlow() { return saveFlow_; }
 
     void saveChart(ScheduleChart &chart) override;
     void copyChart(ScheduleChart &chart) override;
@@ -57,19 +57,18 @@ public:
     static QStringList libraryCandidates();
 
 private:
-    ChartPlan currentPlan() const;
     bool createChart();
     void refresh();
 
     AppServices &services_;
     QWidget &mainWindow_;
+    SaveFileFlow &saveFlow_;
+    ScheduleSource schedule_;
     Factory factory_;
-    SaveFileFlow saveFlow_;
     std::unique_ptr<QLibrary> library_;
-    ScheduleChart *chart_ = nullptr;           // owned by the main window as its child
-    std::string modeKey_;                      // of the last calculation: the title stays after clear
-    std::unique_ptr<const CalcResult> result_; // none after clear or before a calculation
-    QString shownFileStem_;
+    ScheduleChart *chart_ = nullptr; // owned by the main window as its child
+    std::string modeKey_;            // of the last calculation: the title stays after clear
+    QString fileStem_;               // of the chart shown
 };
 
 } // namespace kalvio

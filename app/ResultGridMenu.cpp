@@ -26,6 +26,9 @@ ResultGridMenu::ResultGridMenu(QAbstractItemView &grid) : QMenu(&grid), grid_(gr
     // Further commands on the schedule are added after these, each with its
     // own enabling; setScheduleAvailable touches only the four above.
     setScheduleAvailable(false);
+    addSeparator();
+    chart_ = addItem(QStringLiteral("グラフ(&G)..."));
+    setChartAvailable(false);
 
     // The right button on the cells arrives at the viewport, on the fixed row
     // and column at the headers; the keyboard's requests at the view.
@@ -48,6 +51,11 @@ void ResultGridMenu::setScheduleAvailable(bool available)
 {
     for (QAction *action : {copyAll_, saveCsv_, print_, savePdf_})
         action->setEnabled(available);
+}
+
+void ResultGridMenu::setChartAvailable(bool available)
+{
+    chart_->setEnabled(available);
 }
 
 void ResultGridMenu::openAt(const QPoint &globalPos)

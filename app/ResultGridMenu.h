@@ -20,10 +20,13 @@ public:
     QAction *saveCsvAction() const { return saveCsv_; }
     QAction *printAction() const { return print_; }
     QAction *savePdfAction() const { return savePdf_; }
+    QAction *chartAction() const { return chart_; }
 
     // The schedule items need a calculation's result: off before the first
     // calculation and after clear.
     void setScheduleAvailable(bool available);
+    // The chart needs a money calculation with at least one period.
+    void setChartAvailable(bool available);
 
     // Shows the menu without waiting for it (tests and the event hooks).
     void openAt(const QPoint &globalPos);
@@ -42,6 +45,7 @@ private:
     QAction *saveCsv_ = nullptr;
     QAction *print_ = nullptr;
     QAction *savePdf_ = nullptr;
+    QAction *chart_ = nullptr;
 };
 
 } // namespace kalvio

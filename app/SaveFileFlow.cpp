@@ -20,7 +20,9 @@ QString SaveFileFlow::folder() const
     if (!lastFolder_.isEmpty())
         return lastFolder_;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return documents.isEmpty() ? QDir::homePath() : documents;
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
 }
 
 std::optional<QString> SaveFileFlow::askPath(QWidget *parent, const QString &dialogCaption,
@@ -57,11 +59,19 @@ bool SaveFileFlow::write(QWidget *parent, const QString &path, const std::functi
     return outcome.ok;
 }
 
+bool SaveFileFlow::write(QWidget *parent, const QString &path, const QByteArray &bytes)
+{
+    const SafeFileWriter::Outcome outcome = SafeFileWriter::write(path, bytes);
+    if (!outcome.ok)
+        showFailure(parent, path, outcome.reason);
+    return outcome.ok;
+}
+
 void SaveFileFlow::showFailure(QWidget *parent, const QString &path, const QString &reason)
 {
     QString text = QStringLiteral("%1 に保存できませんでした。").arg(QDir::toNativeSeparators(path));
     if (!reason.isEmpty())
-        text += QStringLiteral("\n理由: %1").arg(reason);
+        text += QStringLiteral("\n理由：%1").arg(reason);
     services_.errorMessage(parent, TForm1::applicationTitle(), text);
 }
 

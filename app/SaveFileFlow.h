@@ -6,6 +6,7 @@
 // and the reason.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -28,7 +29,10 @@ public:
                                    const QString &suffix, const QString &filter);
     // True when written; otherwise the error box has been shown.
     bool write(QWidget *parent, const QString &path, const std::function<bool(QIODevice &)> &fill);
+    bool write(QWidget *parent, const QString &path, const QByteArray &bytes);
 
+    // Where the dialog opens: the folder last saved to while the program
+    // runs, at first the user's documents (or home when there is none).
     QString folder() const;
 
 private:

@@ -3,17 +3,15 @@
 
 #include "app/AppServices.h"
 #include "app/PrintFailure.h"
+#include "app/SaveFileFlow.h"
 #include "app/ScheduleReportPainter.h"
-#include "controls/SafeFileWriter.h"
 #include "engine/ScheduleCsv.h"
 #include "engine/ScheduleTsv.h"
 
 #include <QDate>
 #include <QDir>
-#include <QFileInfo>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QStandardPaths>
 #include <QWidget>
 
 namespace kalvio {
@@ -32,8 +30,8 @@ QString caption()
 
 } // namespace
 
-ScheduleCommands::ScheduleCommands(AppServices &services, QWidget &window)
-    : services_(services), window_(window)
+ScheduleCommands::ScheduleCommands(AppServices &services, QWidget &window, SaveFileFlow &saveFlow)
+    : services_(services), window_(window), saveFlow_(saveFlow)
 {
 }
 
@@ -47,16 +45,6 @@ void ScheduleCommands::setSchedule(ScheduleSnapshot snapshot)
 void ScheduleCommands::clear()
 {
     schedule_.reset();
-}
-
-QString ScheduleCommands::saveFolder() const
-{
-    if (!lastFolder_.isEmpty())
-        return lastFolder_;
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() && QFileInfo(documents).isDir())
-        return documents;
-    return QDir::homePath();
 }
 
 ScheduleReport ScheduleCommands::currentReport() const
@@ -80,7 +68,7 @@ void ScheduleCommands::saveCsv()
                                   QStringLiteral("CSVファイル (*.csv);;すべてのファイル (*)"));
     if (!path)
         return;
-    writeFile(*path, QByteArray::fromStdString(ScheduleCsv::Text(schedule_->result)));
+    saveFlow_.write(&window_, *path, QByteArray::fromStdString(ScheduleCsv::Text(schedule_->result)));
 }
 
 void ScheduleCommands::savePdf()
@@ -92,7 +80,7 @@ void ScheduleCommands::savePdf()
     if (!path)
         return;
     const ScheduleReport report = currentReport();
-    writeFile(*path, [&report](QIODevice &device) {
+    saveFlow_.write(&window_, *path, [&report](QIODevice &device) {
         QPdfWriter writer(&device);
         writer.setResolution(300);
         writer.setCreator(QStringLiteral("Kalvio"));
@@ -126,49 +114,7 @@ void ScheduleCommands::printReport()
 std::optional<QString> ScheduleCommands::askSavePath(const QString &dialogCaption, const QString &suffix,
                                                      const QString &filter)
 {
-    const QString suggested =
-        QDir(saveFolder()).filePath(qs(schedule_->fileStem()) + QLatin1Char('.') + suffix);
-    std::optional<QString> chosen = services_.saveFileName(&window_, dialogCaption, suggested, filter);
-    if (!chosen || chosen->isEmpty())
-        return std::nullopt;
-    QString path = *chosen;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QLatin1Char('.') + suffix;
-    const QFileInfo target(path);
-    lastFolder_ = target.absolutePath();
-    if (target.exists()) {
-        if (target.isDir()) {
-            showSaveFailure(path, QStringLiteral("同じ名前のフォルダーがあります"));
-            return std::nullopt;
-        }
-        const QString question =
-            QStringLiteral("%1 は既にあります。\n上書きしますか？").arg(target.fileName());
-        if (!services_.question(&window_, dialogCaption, question))
-            return std::nullopt;
-    }
-    return path;
-}
-
-void ScheduleCommands::writeFile(const QString &path, const std::function<bool(QIODevice &)> &fill)
-{
-    const SafeFileWriter::Outcome outcome = SafeFileWriter::write(path, fill);
-    if (!outcome.ok)
-        showSaveFailure(path, outcome.reason);
-}
-
-void ScheduleCommands::writeFile(const QString &path, const QByteArray &bytes)
-{
-    const SafeFileWriter::Outcome outcome = SafeFileWriter::write(path, bytes);
-    if (!outcome.ok)
-        showSaveFailure(path, outcome.reason);
-}
-
-void ScheduleCommands::showSaveFailure(const QString &path, const QString &reason)
-{
-    QString text = QStringLiteral("%1 に保存できませんでした。").arg(QDir::toNativeSeparators(path));
-    if (!reason.isEmpty())
-        text += QStringLiteral("\n理由：%1").arg(reason);
-    services_.errorMessage(&window_, caption(), text);
+    return saveFlow_.askPath(&window_, dialogCaption, qs(schedule_->fileStem()), suffix, filter);
 }
 
 } // namespace kalvio

@@ -47,8 +47,9 @@ QString aboutText()
 TForm1::TForm1(AppServices &services, const QString &executablePath, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      services_(services), IniGT1(executablePath),
-      scheduleCommands_(std::make_unique<ScheduleCommands>(services, *this)), chartLauncher_(services, *this)
+      services_(services), IniGT1(executablePath), saveFlow_(services),
+      chartLauncher_(services, *this, saveFlow_, [this] { return scheduleCommands_->schedule(); }),
+      scheduleCommands_(std::make_unique<ScheduleCommands>(services, *this, saveFlow_))
 {
     createControls();
     loadComponents();
@@ -115,6 +116,7 @@ void TForm1::connectHandlers()
     connectMenuItem(GridMenu->saveCsvAction(), &TForm1::SaveCsvClick);
     connectMenuItem(GridMenu->printAction(), &TForm1::PrintReportClick);
     connectMenuItem(GridMenu->savePdfAction(), &TForm1::SavePdfClick);
+    connectMenuItem(GridMenu->chartAction(), &TForm1::ChartClick);
     StringGrid1->setOnDrawCell(
         [this](QPainter &canvas, int col, int row, const QRect &rect, ResultGridView::DrawCellState state) {
             StringGrid1DrawCell(canvas, col, row, rect, state);
@@ -313,7 +315,8 @@ void TForm1::rememberSchedule(CalcResult result)
     snapshot.periodsText = NValEdit3->text().toStdString();
     scheduleCommands_->setSchedule(std::move(snapshot));
     GridMenu->setScheduleAvailable(true);
-    chartLauncher_.calculated(calcMode_, result);
+    GridMenu->setChartAvailable(chartLauncher_.available());
+    chartLauncher_.scheduleChanged();
 }
 
 // ---- Grid -------------------------------------------------------------------
@@ -365,6 +368,11 @@ void TForm1::SavePdfClick()
     scheduleCommands_->savePdf();
 }
 
+void TForm1::ChartClick()
+{
+    chartLauncher_.open();
+}
+
 // ---- Commands ---------------------------------------------------------------
 
 void TForm1::BitBtn4Click()
@@ -377,7 +385,8 @@ void TForm1::BitBtn4Click()
         label->setValue(0);
     scheduleCommands_->clear();
     GridMenu->setScheduleAvailable(false);
-    chartLauncher_.cleared();
+    GridMenu->setChartAvailable(false);
+    chartLauncher_.scheduleChanged();
 }
 
 void TForm1::DateTimePicker2CloseUp()

@@ -11,6 +11,7 @@
 
 #include "app/ChartLauncher.h"
 #include "app/ResultGridView.h"
+#include "app/SaveFileFlow.h"
 #include "controls/IniGT.h"
 #include "engine/CalcResult.h"
 
@@ -82,6 +83,7 @@ public:
     void SaveCsvClick();
     void PrintReportClick();
     void SavePdfClick();
+    void ChartClick();
     void StringGrid1DrawCell(QPainter &canvas, int ACol, int ARow, const QRect &Rect,
                              ResultGridView::DrawCellState State);
 
@@ -119,6 +121,7 @@ private:
     bool shownOnce_ = false;
 
     IniGT IniGT1;
+    SaveFileFlow saveFlow_; // one folder memory for every save of the program
     ChartLauncher chartLauncher_;
     std::unique_ptr<QPrinter> printer_; // made at the first print: creating it queries the print system
 

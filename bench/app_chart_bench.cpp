@@ -11,6 +11,8 @@
 
 #include "FakeAppServices.h"
 #include "app/ChartLauncher.h"
+#include "app/SaveFileFlow.h"
+#include "app/ScheduleSnapshot.h"
 #include "app/chart/ChartPlanner.h"
 #include "app/chart/ChartWindow.h"
 #include "engine/RunCalculation.h"
@@ -49,15 +51,23 @@ void PlanAlone(benchmark::State &state)
 }
 BENCHMARK(PlanAlone)->Unit(benchmark::kMillisecond);
 
+ScheduleSnapshot snapshotOf(const char *mode)
+{
+    ScheduleSnapshot snapshot;
+    snapshot.result = result999(mode);
+    return snapshot;
+}
+
 void OpenChart999(benchmark::State &state)
 {
     FakeAppServices services;
-    const CalcResult result = result999("ganri");
+    SaveFileFlow saveFlow(services);
+    const ScheduleSnapshot snapshot = snapshotOf("ganri");
     for (auto _ : state) {
         state.PauseTiming();
         auto host = std::make_unique<QWidget>();
-        ChartLauncher launcher(services, *host, linkedFactory());
-        launcher.calculated(result);
+        ChartLauncher launcher(
+            services, *host, saveFlow, [&snapshot] { return &snapshot; }, linkedFactory());
         state.ResumeTiming();
         launcher.open();
         drawn(*launcher.chart());
@@ -69,21 +79,22 @@ void OpenChart999(benchmark::State &state)
 }
 BENCHMARK(OpenChart999)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// What a calculation costs the open chart: the new plan built and drawn.
 void RedrawChart999(benchmark::State &state)
 {
     FakeAppServices services;
+    SaveFileFlow saveFlow(services);
     QWidget host;
-    ChartLauncher launcher(services, host, linkedFactory());
-    const CalcResult results[] = {result999("ganri"), result999("gankin")};
-    launcher.calculated(results[1]);
+    const ScheduleSnapshot snapshots[] = {snapshotOf("ganri"), snapshotOf("gankin")};
+    const ScheduleSnapshot *current = &snapshots[1];
+    ChartLauncher launcher(
+        services, host, saveFlow, [&current] { return current; }, linkedFactory());
     launcher.open();
     drawn(*launcher.chart());
     int which = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        CalcResult next = results[which];
-        state.ResumeTiming();
-        launcher.calculated(std::move(next));
+        current = &snapshots[which];
+        launcher.scheduleChanged();
         drawn(*launcher.chart());
         which = 1 - which;
     }

@@ -47,7 +47,6 @@ public:
     std::optional<AmountAxis> rightAxis;
     std::vector<Series> series;
     std::vector<std::string> hoverTexts; // per period, the row as the grid shows it
-    std::string fileStem;                // a suggested file name without suffix
 
     bool drawable() const { return note.empty() && periods > 0; }
 };

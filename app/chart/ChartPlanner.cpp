@@ -172,16 +172,6 @@ std::string headingOf(std::string_view modeKey, const CalcResult &result, bool m
     return heading;
 }
 
-std::string fileStemOf(std::string_view modeKey, const CalcResult &result, bool months)
-{
-    const CalcMode *mode = CalcMode::Find(modeKey);
-    std::string stem = mode ? std::string(mode->Caption) : std::string("Kalvio");
-    stem += "_グラフ_" + FormatPattern(result.Principal, NumberPattern::Plain14) + "円";
-    stem += "_年" + FormatPattern(result.RatePercent, NumberPattern::Plain14) + "%";
-    stem += "_" + FormatPattern(result.Periods, NumberPattern::Plain14) + (months ? "か月" : "年");
-    return stem;
-}
-
 } // namespace
 
 std::string ChartPlanner::headerName(std::string_view header)
@@ -231,7 +221,6 @@ ChartPlan ChartPlanner::build(const CalcResult &result)
     plan.periodTitle = months ? "期間（月）" : "期間（年）";
     plan.periodTicks = PeriodAxisTicks::of(plan.periods, months);
     plan.heading = headingOf(modeKey, result, months);
-    plan.fileStem = fileStemOf(modeKey, result, months);
 
     std::string leftName;
     std::string rightName;

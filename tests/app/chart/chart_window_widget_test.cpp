@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "app/ChartLauncher.h"
+#include "app/ResultGridMenu.h"
 #include "app/chart/ChartPlanner.h"
 #include "app/chart/ChartSceneBuilder.h"
 #include "app/chart/ChartView.h"
@@ -35,6 +36,7 @@ protected:
     }
 
     ChartLauncher &launcher() { return form->chartLauncher(); }
+    ResultGridMenu &menu() { return *form->findChild<ResultGridMenu *>(); }
     ChartWindow &window() { return *dynamic_cast<ChartWindow *>(launcher().chart()); }
 
     void calculate(int modeRadio, qint64 principal, int rate, int periods, bool months = false)
@@ -68,17 +70,31 @@ protected:
 
 constexpr int kGanri = 3, kTeiki = 6, kHukuri = 7, kSeireki = 12;
 
-TEST_F(ChartWindowTest, AvailableOnlyAfterAMoneyCalculationWithPeriods)
+// The grid menu's item follows the last calculation: enabled for a money
+// mode with periods, disabled before any calculation, after clear and for the
+// era table.
+TEST_F(ChartWindowTest, MenuItemEnabledOnlyAfterAMoneyCalculation)
 {
-    EXPECT_FALSE(launcher().available()) << "before any calculation";
+    QAction *item = menu().chartAction();
+    EXPECT_EQ(item->text(), QStringLiteral("グラフ(&G)..."));
+    const auto enabled = [&] {
+        EXPECT_EQ(item->isEnabled(), launcher().available());
+        return item->isEnabled();
+    };
+    EXPECT_FALSE(enabled()) << "before any calculation";
     calculate(kGanri, 1000000, 3, 10);
-    EXPECT_TRUE(launcher().available());
+    EXPECT_TRUE(enabled());
     click(button("BitBtn4"));
-    EXPECT_FALSE(launcher().available()) << "after clear";
+    EXPECT_FALSE(enabled()) << "after clear";
     calculate(kSeireki, 0, 0, 0);
-    EXPECT_FALSE(launcher().available()) << "era table";
+    EXPECT_FALSE(enabled()) << "era table";
     calculate(kHukuri, 1000000, 3, 5);
-    EXPECT_TRUE(launcher().available());
+    EXPECT_TRUE(enabled());
+
+    item->trigger();
+    ASSERT_NE(launcher().chart(), nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window().window()));
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("複利計算　グラフ"));
 }
 
 TEST_F(ChartWindowTest, OneNonModalWindowTitledWithTheMode)
@@ -190,7 +206,7 @@ TEST_F(ChartWindowTest, SavesPngAndSvgWithASuggestedName)
     chart.saveButton().click();
     ASSERT_EQ(services.saveDialogs.size(), 1u);
     EXPECT_TRUE(services.saveDialogs[0].suggestedPath.endsWith(
-        QStringLiteral("元利均等_グラフ_30000000円_年2%_35年.png")))
+        QStringLiteral("/元利均等_30000000円_2%_35年_グラフ.png")))
         << services.saveDialogs[0].suggestedPath.toStdString();
     EXPECT_TRUE(services.saveDialogs[0].filter.contains(QStringLiteral("*.svg")));
     EXPECT_TRUE(services.messages.empty());
