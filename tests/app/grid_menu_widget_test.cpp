@@ -50,7 +50,8 @@ TEST_F(GridMenuTest, ItemsInOrderWithTheirAccelerators)
             texts << action->text();
     EXPECT_EQ(texts,
               (QStringList{QStringLiteral("全期間をコピー(&C)"), QStringLiteral("CSVファイルに保存(&S)..."),
-                           QStringLiteral("表を印刷(&P)..."), QStringLiteral("PDFに保存(&D)...")}));
+                           QStringLiteral("表を印刷(&P)..."), QStringLiteral("PDFに保存(&D)..."),
+                           QStringLiteral("グラフ(&G)...")}));
 }
 
 TEST_F(GridMenuTest, ScheduleItemsFollowCalculateAndClear)
