@@ -3,7 +3,7 @@
 
 #include <QChart>
 #include <QGraphicsScene>
-#include <QMouseEvent>
+#include <QHelpEvent>
 #include <QToolTip>
 
 #include <cmath>
@@ -12,8 +12,6 @@ namespace kalvio {
 
 ChartView::ChartView(QWidget *parent) : QChartView(parent)
 {
-    setMouseTracking(true);
-    viewport()->setMouseTracking(true);
     setRenderHint(QPainter::Antialiasing, true);
     // Up to 999 x 2 column items come and go with each calculation; the
     // scene's spatial index costs more to keep than it saves on lookups.
@@ -42,20 +40,20 @@ QString ChartView::hoverTextAt(const QPointF &viewPoint) const
     return QString::fromStdString(hoverTexts_[static_cast<std::size_t>(index)]);
 }
 
-void ChartView::mouseMoveEvent(QMouseEvent *event)
+// The usual tooltip request, answered before the scene would answer it (the
+// scene hides any tooltip when none of its items has one).
+bool ChartView::viewportEvent(QEvent *event)
 {
-    QChartView::mouseMoveEvent(event);
-    const QString text = hoverTextAt(event->position());
-    if (text.isEmpty())
-        QToolTip::hideText();
-    else
-        QToolTip::showText(event->globalPosition().toPoint(), text, this);
-}
-
-void ChartView::leaveEvent(QEvent *event)
-{
-    QToolTip::hideText();
-    QChartView::leaveEvent(event);
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const QString text = hoverTextAt(help->pos());
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), text, viewport());
+        return true;
+    }
+    return QChartView::viewportEvent(event);
 }
 
 } // namespace kalvio

@@ -15,13 +15,12 @@ public:
     explicit ChartView(QWidget *parent = nullptr);
 
     void setHoverTexts(std::vector<std::string> texts, int periods);
-    // The text for a point of the view: the row of the period under it, or
-    // nothing outside the plot area.
+    // The text for a point of the view (the viewport's coordinates): the row
+    // of the period under it, or nothing outside the plot area.
     QString hoverTextAt(const QPointF &viewPoint) const;
 
 protected:
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void leaveEvent(QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
 
 private:
     std::vector<std::string> hoverTexts_;

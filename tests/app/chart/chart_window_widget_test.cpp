@@ -4,12 +4,14 @@
 #include <QBuffer>
 #include <QChart>
 #include <QFile>
+#include <QHelpEvent>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedBarSeries>
 #include <QTemporaryDir>
+#include <QToolTip>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -193,6 +195,11 @@ TEST_F(ChartWindowTest, HoverNamesThePeriodUnderThePointer)
         QStringLiteral("3年目\n元本返済額　%1\n利息支払額　%2\n合計支払額　%3\n残元本　%4")
             .arg(cell(1, 3), cell(2, 3), cell(3, 3), cell(4, 3));
     EXPECT_EQ(chart.view().hoverTextAt(viewPoint), expected);
+    // Through the usual tooltip request, as the pointer resting there makes it.
+    QWidget *viewport = chart.view().viewport();
+    QHelpEvent request(QEvent::ToolTip, viewPoint.toPoint(), viewport->mapToGlobal(viewPoint.toPoint()));
+    QApplication::sendEvent(viewport, &request);
+    EXPECT_EQ(QToolTip::text(), expected);
     EXPECT_TRUE(chart.view().hoverTextAt(QPointF(1, 1)).isEmpty()) << "outside the plot area";
 }
 
