@@ -259,12 +259,29 @@ TEST_F(ChartWindowTest, OverwriteAsksFirst)
 // A write that cannot grow the file (the fault of a full disk) leaves the old
 // file whole and names it in an error box.  The save runs in a fresh copy of
 // this program whose files may not grow (a forked copy of a program that has
-// drawn cannot draw: Qt's drawing threads stay behind); the copy runs only
-// the disabled test below and its exit status is that test's outcome.
+// drawn cannot draw: Qt's drawing threads stay behind).  The copy runs this
+// same test, which sees the target in its environment and does the save;
+// its exit status is the outcome.
 constexpr const char *kFullDiskTarget = "KALVIO_CHART_FULL_DISK_TARGET";
 
 TEST_F(ChartWindowTest, FailedSaveLeavesTheOldFileWhole)
 {
+    const QString inChild = QString::fromLocal8Bit(qgetenv(kFullDiskTarget));
+    if (!inChild.isEmpty()) {
+        calculate(kGanri, 1000000, 3, 10);
+        ChartWindow &chart = openChart();
+        QApplication::processEvents();
+        services.saveAnswer = inChild;
+        services.questionAnswer = true;
+        chart.saveButton().click();
+        EXPECT_EQ(services.messagesOf(FakeAppServices::Kind::Question).size(), 1u);
+        const auto errors = services.messagesOf(FakeAppServices::Kind::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_TRUE(errors[0].text.contains(QDir::toNativeSeparators(inChild)))
+            << errors[0].text.toStdString();
+        return;
+    }
+
     QTemporaryDir out;
     const QString path = out.filePath(QStringLiteral("chart.png"));
     {
@@ -280,9 +297,8 @@ TEST_F(ChartWindowTest, FailedSaveLeavesTheOldFileWhole)
         if (setrlimit(RLIMIT_FSIZE, &none) != 0 || setenv(kFullDiskTarget, target.constData(), 1) != 0)
             _exit(120);
         char self[] = "/proc/self/exe";
-        char filter[] = "--gtest_filter=ChartWindowTest.DISABLED_SaveOnAFullDisk";
-        char disabled[] = "--gtest_also_run_disabled_tests";
-        char *args[] = {self, filter, disabled, nullptr};
+        char filter[] = "--gtest_filter=ChartWindowTest.FailedSaveLeavesTheOldFileWhole";
+        char *args[] = {self, filter, nullptr};
         execv(self, args);
         _exit(121);
     }
@@ -294,22 +310,6 @@ TEST_F(ChartWindowTest, FailedSaveLeavesTheOldFileWhole)
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("OLD PICTURE"));
     EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file left";
-}
-
-TEST_F(ChartWindowTest, DISABLED_SaveOnAFullDisk)
-{
-    const QString path = QString::fromLocal8Bit(qgetenv(kFullDiskTarget));
-    ASSERT_FALSE(path.isEmpty());
-    calculate(kGanri, 1000000, 3, 10);
-    ChartWindow &chart = openChart();
-    QApplication::processEvents();
-    services.saveAnswer = path;
-    services.questionAnswer = true;
-    chart.saveButton().click();
-    EXPECT_EQ(services.messagesOf(FakeAppServices::Kind::Question).size(), 1u);
-    const auto errors = services.messagesOf(FakeAppServices::Kind::Error);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_TRUE(errors[0].text.contains(QDir::toNativeSeparators(path))) << errors[0].text.toStdString();
 }
 
 TEST_F(ChartWindowTest, CopiesThePictureToTheClipboard)
