@@ -2,7 +2,6 @@
 // one-row report (what every PDF pays: fonts, page set-up, file structure),
 // and the whole "PDFに保存" command on the real window, dialog answered, file
 // written through the safe writer; headless.
-#include <QApplication>
 #include <QBuffer>
 #include <QPdfWriter>
 #include <QPushButton>
@@ -11,7 +10,6 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 
 #include "FakeAppServices.h"
 #include "app/ResultGridMenu.h"
@@ -85,14 +83,3 @@ void SavePdfCommand(benchmark::State &state)
 BENCHMARK(SavePdfCommand)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
