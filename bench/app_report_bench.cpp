@@ -10,7 +10,6 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 
-
 #include "FakeAppServices.h"
 #include "app/ResultGridMenu.h"
 #include "app/ScheduleReportPainter.h"
