@@ -59,11 +59,13 @@ template <class E> void CompoundAnnuityPresentValueStep(WorkingValues<E> &w, std
 
 template <class E> void SimpleAnnuityPresentValueStep(WorkingValues<E> &w, std::int32_t k)
 {
-    if (k == 1)
+    if (k == 1) {
         w.RowValue4 = 0;
+        // The same quotient in every row: row 1 makes it for all.
+        w.RowConstant = checked::Div(w.WorkRate, E(100));
+    }
     w.RowValue1 = w.WorkPrincipal;
-    const E a = checked::Div(w.WorkRate, E(100));
-    const E interestFactor = checked::Mul(a, E(k));
+    const E interestFactor = checked::Mul(w.RowConstant, E(k));
     const E divisor = checked::Add(interestFactor, E(1));
     w.RowValue3 = checked::Div(w.WorkPrincipal, divisor);
     w.RowValue2 = checked::Sub(w.RowValue3, w.RowValue1);

@@ -20,9 +20,9 @@ template <class E> void EqualInstalmentStep(WorkingValues<E> &w, std::int32_t k)
         const E d = checked::Sub(E(1), g);
         const E ratePart = checked::Div(w.WorkRate, E(100));
         const E scaled = checked::Mul(ratePart, w.WorkPrincipal);
-        w.Instalment = checked::Div(scaled, d);
+        w.RowConstant = checked::Div(scaled, d);
     }
-    w.RowValue3 = w.Instalment;
+    w.RowValue3 = w.RowConstant;
 
     const E interestTimes100 = checked::Mul(w.RowValue4, w.WorkRate);
     w.RowValue2 = checked::Div(interestTimes100, E(100));
@@ -38,8 +38,8 @@ template <class E> void EqualPrincipalStep(WorkingValues<E> &w, std::int32_t k)
     // Divided by the period count itself, not by the number of rows; the
     // same quotient in every row, so row 1 makes it for all.
     if (k == 1)
-        w.Instalment = checked::Div(w.WorkPrincipal, w.WorkPeriods);
-    w.RowValue1 = w.Instalment;
+        w.RowConstant = checked::Div(w.WorkPrincipal, w.WorkPeriods);
+    w.RowValue1 = w.RowConstant;
     w.RowValue3 = checked::Add(w.RowValue2, w.RowValue1);
     w.RowValue4 = checked::Sub(w.RowValue4, w.RowValue1);
     w.AddRowToSums();

@@ -27,7 +27,9 @@ template <class E> struct WorkingValues {
     E Sum1 = 0;
     E Sum2 = 0;
     E Sum3 = 0;
-    E Instalment = 0; // the loan steps' payment or principal part, made in row 1
+    // What a step would compute alike in every row from the same inputs (the
+    // instalment, the principal part, the rate part), made once in row 1.
+    E RowConstant = 0;
 
     // 1 + WorkRate / 100: the division first, then the addition.
     E GrowthFactor() const
