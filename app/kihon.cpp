@@ -15,11 +15,13 @@
 #include "engine/RunCalculation.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 
 #include <array>
 
@@ -68,6 +70,10 @@ void TForm1::loadComponents()
     IniGT1.setDefaultDir(ddApplication);
     IniGT1.setFence(fnNone);
     IniGT1.loaded();
+    // An installed copy cannot write beside itself; each user then keeps the
+    // window's position in ~/.config/kalvio.
+    IniGT1.setUserCopyFolder(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+                                 .filePath(QStringLiteral("kalvio")));
 }
 
 void TForm1::connectRadio(QRadioButton *button, Handler handler)

@@ -4,6 +4,9 @@
 
 #include "controls/IniFile.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <utility>
 
 namespace kalvio {
@@ -20,6 +23,17 @@ qsizetype folderPartLength(const QString &path)
         }
     }
     return 0;
+}
+
+// /usr belongs to the package manager: a program installed there never writes
+// beside itself, not even when root runs it.
+bool platformFolderWritable(const QString &folder)
+{
+    const QString absolute = QFileInfo(folder).absoluteFilePath();
+    if (absolute == u"/usr" || absolute.startsWith(u"/usr/"))
+        return false;
+    const QFileInfo info(folder);
+    return info.isDir() && info.isWritable();
 }
 
 } // namespace
@@ -103,14 +117,58 @@ QString IniGT::ResolvedPath() const
     return ini_->path();
 }
 
+void IniGT::setUserCopyFolder(QString userFolder, std::function<bool(const QString &folder)> folderWritable)
+{
+    userFolder_ = std::move(userFolder);
+    folderWritable_ = folderWritable ? std::move(folderWritable) : platformFolderWritable;
+}
+
+QString IniGT::UserCopyPath() const
+{
+    const QString resolved = ini_->path();
+    const qsizetype folderLength = folderPartLength(resolved);
+    // A bare name has no folder of its own to stand in for.
+    if (userFolder_.isEmpty() || folderLength == 0 || folderLength == resolved.size())
+        return QString();
+    return QDir(userFolder_).filePath(resolved.sliced(folderLength));
+}
+
+QString IniGT::ReadPath() const
+{
+    const QString copy = UserCopyPath();
+    return !copy.isEmpty() && QFileInfo::exists(copy) ? copy : ini_->path();
+}
+
+QString IniGT::WritePath() const
+{
+    const QString copy = UserCopyPath();
+    if (copy.isEmpty())
+        return ini_->path();
+    if (QFileInfo::exists(copy))
+        return copy;
+    const QString resolved = ini_->path();
+    return folderWritable_(resolved.first(folderPartLength(resolved))) ? resolved : copy;
+}
+
 std::int32_t IniGT::ReadInteger(const QString &section, const QString &key, std::int32_t defaultValue) const
 {
-    return ini_->readInteger(section, key, defaultValue);
+    const QString path = ReadPath();
+    if (path == ini_->path())
+        return ini_->readInteger(section, key, defaultValue);
+    return IniFile(path).readInteger(section, key, defaultValue);
 }
 
 void IniGT::WriteInteger(const QString &section, const QString &key, std::int32_t value)
 {
-    ini_->writeInteger(section, key, value);
+    const QString path = WritePath();
+    if (path == ini_->path()) {
+        ini_->writeInteger(section, key, value);
+        return;
+    }
+    // The user's configuration folder may not exist yet; when it cannot be
+    // made, the write below reports the copy's path as the one it could not write.
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    IniFile(path).writeInteger(section, key, value);
 }
 
 QString IniGT::defaultFileName(const QString &executablePath)

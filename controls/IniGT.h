@@ -1,5 +1,6 @@
 // The settings file component: names the program's INI file after the
-// executable and reads and writes whole numbers in it by section and key.
+// executable and reads and writes whole numbers in it by section and key,
+// keeping a per-user copy where the file's own folder cannot be written.
 //
 // AGREED PUBLIC SURFACE (used by the main window); the owner of this class
 // may add to it but keeps these signatures.
@@ -8,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -49,6 +51,21 @@ public:
     std::int32_t ReadInteger(const QString &section, const QString &key, std::int32_t defaultValue) const;
     void WriteInteger(const QString &section, const QString &key, std::int32_t value); // throws IniWriteError
 
+    // Where the resolved file's folder cannot be written (an installed program),
+    // reads and writes go to a copy of the same name in userFolder instead,
+    // as Windows keeps a per-user copy for a program in a protected folder:
+    // the copy is read once it exists, and a write creates it (and its
+    // folder) when the folder beside the program refuses writes.  An empty
+    // userFolder switches this off (the default).  folderWritable decides for
+    // a folder; left empty, the platform's own check is used.
+    void setUserCopyFolder(QString userFolder,
+                           std::function<bool(const QString &folder)> folderWritable = {});
+    // The copy's path for the current file; empty when there is none.
+    QString UserCopyPath() const;
+    // The file the next read (or write) uses.
+    QString ReadPath() const;
+    QString WritePath() const;
+
     // The settings file's name for an executable: its extension replaced by
     // ".ini", ASCII letters lower-cased, the first one upper-cased.
     static QString defaultFileName(const QString &executablePath);
@@ -61,6 +78,8 @@ private:
     TIniGTDefaultDir defaultDir_ = ddApplication;
     QString fileName_;
     TIniGTFence fence_ = fnNone;
+    QString userFolder_;
+    std::function<bool(const QString &)> folderWritable_;
 };
 
 } // namespace kalvio
