@@ -9,7 +9,7 @@ SAN_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
            LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
            UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all setup build run test test-normal test-sanitize bench install clean
+.PHONY: all setup build run test test-normal test-sanitize test-platforms bench install package test-package clean
 
 all: build
 
@@ -40,11 +40,27 @@ test-sanitize: setup $(SAN_BUILD)/build.ninja
 	@cmake --build $(SAN_BUILD) -j $(JOBS)
 	@cd $(SAN_BUILD) && $(SAN_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# The same figures on AArch64 (qemu-user) and Windows (MinGW-w64, wine), and
+# the engine's tests with the Boost number type; the cross tools come first.
+test-platforms: build
+	@tools/setup-deps --cross
+	@tools/test-platforms $(BUILD)
+
 bench: build
 	@tools/run-benchmarks $(BUILD)
 
 install: build
 	@cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
 
+# The Debian package kalvio_<version>_<arch>.deb, in the top folder.
+package: build
+	@cd $(BUILD) && cpack -G DEB >/dev/null
+	@cp $(BUILD)/kalvio_*.deb .
+	@ls kalvio_*.deb
+
+# Builds the package and checks its contents, control fields and lintian.
+test-package: package
+	@tools/check-package kalvio_*.deb
+
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) build-platforms kalvio_*.deb

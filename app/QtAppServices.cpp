@@ -111,7 +111,20 @@ QString QtAppServices::helpPath(const QString &fileName) const
 {
     if (QFileInfo(fileName).isAbsolute())
         return fileName;
-    return QDir(helpFolder()).filePath(fileName);
+    if (!helpFolder_.isEmpty())
+        return QDir(helpFolder_).filePath(fileName);
+    return helpPathFor(QCoreApplication::applicationDirPath(), fileName);
+}
+
+QString QtAppServices::helpPathFor(const QString &executableFolder, const QString &fileName)
+{
+    const QDir folder(executableFolder);
+    const QString beside = folder.filePath(fileName);
+    if (QFileInfo::exists(beside))
+        return beside;
+    const QString installed =
+        QDir::cleanPath(folder.filePath(QStringLiteral(KALVIO_HELP_FROM_BINDIR) + u'/' + fileName));
+    return QFileInfo::exists(installed) ? installed : beside;
 }
 
 void QtAppServices::showHelp(QWidget *parent, const QString &fileName, const QString &command)

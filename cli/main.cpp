@@ -2,8 +2,10 @@
 #include <iostream>
 
 #include "cli/KalvioCli.h"
+#include "cli/Utf8Console.h"
 
 int main(int argc, char **argv)
 {
-    return kalvio::KalvioCli::Run(argc, argv, std::cout, std::cerr);
+    const kalvio::Utf8Console console(argc, argv);
+    return kalvio::KalvioCli::Run(console.argc(), console.argv(), std::cout, std::cerr);
 }

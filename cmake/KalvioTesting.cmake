@@ -18,8 +18,14 @@ function(kalvio_add_gtest name)
   # Tests that read files shipped in the source tree find them from here, not
   # from __FILE__, which a compiler cache may turn into a relative path.
   target_compile_definitions(${name} PRIVATE KALVIO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  # Labelled with the layer's folder, so `ctest -L engine` runs one layer.
+  get_filename_component(layer ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  if(NOT TARGET tests_${layer})
+    add_custom_target(tests_${layer})
+  endif()
+  add_dependencies(tests_${layer} ${name})
   gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" LABELS ${layer}
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

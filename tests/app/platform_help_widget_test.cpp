@@ -223,6 +223,38 @@ TEST(HelpServiceLookupTest, LooksBesideTheExecutableByDefault)
               QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("kalvio.hlp")));
 }
 
+// An installed program lives in <prefix>/bin with its document in
+// <prefix>/share/kalvio; a build tree or a portable folder keeps it beside.
+TEST(HelpServiceLookupTest, FindsTheDocumentBesideTheProgramThenInTheInstalledDataFolder)
+{
+    struct Case {
+        const char *name;
+        bool beside;
+        bool installed;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"portable", true, false, "usr/bin/kalvio.hlp"},
+        {"installed", false, true, "usr/share/kalvio/kalvio.hlp"},
+        {"both: the one beside wins", true, true, "usr/bin/kalvio.hlp"},
+        {"neither: reported beside", false, false, "usr/bin/kalvio.hlp"},
+    };
+    for (const Case &c : cases) {
+        QTemporaryDir root;
+        const QDir prefix(root.path());
+        ASSERT_TRUE(prefix.mkpath(QStringLiteral("usr/bin")));
+        ASSERT_TRUE(prefix.mkpath(QStringLiteral("usr/share/kalvio")));
+        if (c.beside)
+            writeFile(prefix.filePath(QStringLiteral("usr/bin/kalvio.hlp")), "beside");
+        if (c.installed)
+            writeFile(prefix.filePath(QStringLiteral("usr/share/kalvio/kalvio.hlp")), "installed");
+        EXPECT_EQ(QtAppServices::helpPathFor(prefix.filePath(QStringLiteral("usr/bin")),
+                                             QStringLiteral("kalvio.hlp")),
+                  prefix.filePath(QString::fromUtf8(c.expected)))
+            << c.name;
+    }
+}
+
 // The document the project ships, read from the source tree.
 QString shippedDocumentPath()
 {

@@ -14,6 +14,14 @@
 
 namespace kalvio::test {
 
+// A decimal literal read as the entry fields read it: 0.001_x is the Extended
+// nearest to 0.001.  A long double literal would not do where long double is
+// wider than Extended (AArch64): rounding it twice can land one step off.
+inline Extended operator""_x(const char *text)
+{
+    return *ParseDecimal<Extended>(text);
+}
+
 inline constexpr int kYears = 1;
 inline constexpr int kMonths = 0;
 

@@ -14,6 +14,7 @@ namespace kalvio {
 namespace {
 
 using test::kMonths;
+using test::operator""_x;
 using test::kYears;
 using test::Request;
 using test::RowTexts;
@@ -26,7 +27,7 @@ TEST(MissingAmounts, EachZeroGetsItsDummyAndOneNotice)
 {
     const CalcResult reference = RunCalculation(Request("ganri", 1000000, 3, 10));
     struct Case {
-        long double principal, rate, periods;
+        Extended principal, rate, periods;
     };
     for (const Case c : {Case{0, 3, 10}, Case{1000000, 0, 10}, Case{1000000, 3, 0}, Case{0, 0, 0}}) {
         const CalcResult result = RunCalculation(Request("ganri", c.principal, c.rate, c.periods));
@@ -36,10 +37,10 @@ TEST(MissingAmounts, EachZeroGetsItsDummyAndOneNotice)
         EXPECT_EQ(result.Periods, 10);
         EXPECT_EQ(result.CellTexts, reference.CellTexts);
     }
-    const CalcResult given = RunCalculation(Request("gankin", 5, 0.001L, 1));
+    const CalcResult given = RunCalculation(Request("gankin", 5, 0.001_x, 1));
     EXPECT_FALSE(given.MissingAmount);
     EXPECT_EQ(given.Principal, 5);
-    EXPECT_EQ(given.RatePercent, 0.001L);
+    EXPECT_EQ(given.RatePercent, 0.001_x);
     EXPECT_EQ(given.Periods, 1);
 }
 
@@ -66,7 +67,7 @@ TEST(Headers, CornerFollowsThePeriodUnit)
 TEST(Headers, EveryModeSetsAllFiveEvenWithoutRows)
 {
     for (const char *mode : kAllModes) {
-        const CalcResult result = RunCalculation(Request(mode, 1000, 1, 0.5L));
+        const CalcResult result = RunCalculation(Request(mode, 1000, 1, 0.5_x));
         EXPECT_EQ(result.HeaderTexts[1].empty(), false) << mode;
         EXPECT_EQ(result.HeaderTexts[0], std::string(mode) == "seireki" ? "" : "年") << mode;
     }
@@ -74,7 +75,7 @@ TEST(Headers, EveryModeSetsAllFiveEvenWithoutRows)
 
 TEST(PeriodRows, NoWholePeriodComputesNothing)
 {
-    for (const long double periods : {0.5L, -3.0L}) {
+    for (const Extended periods : {0.5_x, -3.0_x}) {
         const CalcResult result = RunCalculation(Request("hukuri", 1000, 3, periods));
         EXPECT_FALSE(result.Fault);
         EXPECT_FALSE(result.MissingAmount);
@@ -92,13 +93,13 @@ TEST(PeriodRows, MonthsCountEveryRowButShowOneHundred)
     ASSERT_TRUE(result.TotalValues);
     EXPECT_EQ((*result.TotalValues)[0], 120);
     // The principal is repaid in full only when all 120 rows are summed.
-    EXPECT_TRUE(test::IsNear((*result.TotalValues)[1], 1000000, 1e-6L));
+    EXPECT_TRUE(test::IsNear((*result.TotalValues)[1], 1000000, 1e-6_x));
     EXPECT_EQ((*result.TotalValues)[4], 0);
 }
 
 TEST(PeriodRows, LongLoanSumsRowsPastTheShownOnes)
 {
-    const CalcResult result = RunCalculation(Request("ganri", 30000000, 1.5L, 360, kMonths));
+    const CalcResult result = RunCalculation(Request("ganri", 30000000, 1.5_x, 360, kMonths));
     ASSERT_TRUE(result.TotalValues);
     EXPECT_EQ((*result.TotalValues)[0], 360);
     EXPECT_TRUE(test::IsNear((*result.TotalValues)[2], 7272983, 1));
@@ -107,7 +108,7 @@ TEST(PeriodRows, LongLoanSumsRowsPastTheShownOnes)
 TEST(PeriodRows, NineHundredNinetyNineInEveryMode)
 {
     for (const char *mode : kAllModes) {
-        const CalcResult result = RunCalculation(Request(mode, 1000, 0.5L, 999, kMonths));
+        const CalcResult result = RunCalculation(Request(mode, 1000, 0.5_x, 999, kMonths));
         ASSERT_FALSE(result.Fault) << mode;
         ASSERT_TRUE(result.TotalValues) << mode;
         const bool seireki = std::string(mode) == "seireki";
@@ -119,14 +120,14 @@ TEST(PeriodRows, NineHundredNinetyNineInEveryMode)
     EXPECT_EQ((*tanri.TotalValues)[3], 4995);
     EXPECT_EQ((*tanri.TotalValues)[4], 5995);
     const CalcResult gankin = RunCalculation(Request("gankin", 999000, 3, 999));
-    EXPECT_TRUE(test::IsNear((*gankin.TotalValues)[1], 999000, 1e-6L));
+    EXPECT_TRUE(test::IsNear((*gankin.TotalValues)[1], 999000, 1e-6_x));
 }
 
 TEST(Totals, RunningBalanceEqualsTheSumBitForBit)
 {
     for (const char *mode : {"teiki", "nenkingenka", "tanrigenka"}) {
-        for (const long double rate : {3.0L, 0.001L, 47.125L, 99.999L}) {
-            for (const long double periods : {1.0L, 10.0L, 360.0L, 999.0L}) {
+        for (const Extended rate : {3.0_x, 0.001_x, 47.125_x, 99.999_x}) {
+            for (const Extended periods : {1.0_x, 10.0_x, 360.0_x, 999.0_x}) {
                 const CalcResult result = RunCalculation(Request(mode, 123456789, rate, periods, kMonths));
                 ASSERT_TRUE(result.TotalValues);
                 EXPECT_TRUE(SameBits((*result.TotalValues)[3], (*result.TotalValues)[4]))
@@ -150,7 +151,7 @@ TEST(Totals, PensionAndInstalmentLoanAgree)
 TEST(Totals, GrowthModesShowTheLastStartAmountAndNoColumnTwo)
 {
     const CalcResult hukuri = RunCalculation(Request("hukuri", 1000000, 3, 10));
-    EXPECT_TRUE(test::IsNear((*hukuri.TotalValues)[1], 1304773.184L, 0.0005L));
+    EXPECT_TRUE(test::IsNear((*hukuri.TotalValues)[1], 1304773.184_x, 0.0005_x));
     for (const char *mode : {"hukuri", "tanri", "hukurigenka"}) {
         const CalcResult result = RunCalculation(Request(mode, 1000000, 3, 150));
         EXPECT_EQ((*result.TotalValues)[2], 0) << mode;
@@ -171,7 +172,7 @@ TEST(Cells, TinyRemaindersShowZeroAndExactZeroStaysEmpty)
 TEST(Cells, LargeValuesTurnScientific)
 {
     const std::regex scientific(R"(\d(\.\d{1,14})?E\d+)");
-    const CalcResult hukuri = RunCalculation(Request("hukuri", 1000000, 99.999L, 100));
+    const CalcResult hukuri = RunCalculation(Request("hukuri", 1000000, 99.999_x, 100));
     EXPECT_EQ(hukuri.CellTexts[38][4], "549,648,621,687,890,293");
     EXPECT_TRUE(std::regex_match(hukuri.CellTexts[39][4], scientific)) << hukuri.CellTexts[39][4];
     EXPECT_EQ(hukuri.CellTexts[39][4].substr(hukuri.CellTexts[39][4].size() - 3), "E18");
@@ -185,13 +186,13 @@ TEST(Cells, LargeValuesTurnScientific)
     EXPECT_TRUE(std::regex_match(big.CellTexts[29][4], scientific)) << big.CellTexts[29][4];
     EXPECT_FALSE(std::regex_match(big.CellTexts[0][4], scientific));
 
-    const CalcResult savings = RunCalculation(Request("teiki", 999999999999, 99.999L, 999));
+    const CalcResult savings = RunCalculation(Request("teiki", 999999999999, 99.999_x, 999));
     EXPECT_TRUE(std::regex_match(savings.CellTexts[99][4], scientific)) << savings.CellTexts[99][4];
 }
 
 TEST(Cells, DiscountedValuesFallToZeroWithoutSign)
 {
-    const CalcResult result = RunCalculation(Request("hukurigenka", 1000000, 99.999L, 100));
+    const CalcResult result = RunCalculation(Request("hukurigenka", 1000000, 99.999_x, 100));
     for (int row = 22; row <= 100; ++row) {
         EXPECT_EQ(result.CellTexts[row - 1][1], "0") << row;
         EXPECT_EQ(result.CellTexts[row - 1][3], "0") << row;
@@ -202,13 +203,13 @@ TEST(Cells, DiscountedValuesFallToZeroWithoutSign)
 
 TEST(Cells, FractionalPeriodsTakeTheWholeRowsOnly)
 {
-    const CalcResult gankin = RunCalculation(Request("gankin", 1000000, 3, 2.5L));
+    const CalcResult gankin = RunCalculation(Request("gankin", 1000000, 3, 2.5_x));
     EXPECT_EQ(gankin.CellTexts[0][1], "400,000");
     EXPECT_EQ(gankin.CellTexts[1][4], "200,000");
     EXPECT_EQ(gankin.CellTexts[2], RowTexts{});
     EXPECT_EQ((*gankin.TotalValues)[0], 2);
     // Through exp and ln: the annuity of 2.5 periods, 1e6 x 0.03 / (1 - 1.03^-2.5).
-    const CalcResult ganri = RunCalculation(Request("ganri", 1000000, 3, 2.5L));
+    const CalcResult ganri = RunCalculation(Request("ganri", 1000000, 3, 2.5_x));
     EXPECT_EQ(ganri.CellTexts[0][3], "421,155");
 }
 
@@ -231,8 +232,8 @@ TEST(Seireki, FiftyFixedRowsWhateverTheInputs)
     for (const Extended &total : *first.TotalValues)
         EXPECT_EQ(total, 0);
 
-    for (const long double periods : {5.0L, 999.0L}) {
-        const CalcResult other = RunCalculation(Request("seireki", 123, 4.5L, periods, kMonths));
+    for (const Extended periods : {5.0_x, 999.0_x}) {
+        const CalcResult other = RunCalculation(Request("seireki", 123, 4.5_x, periods, kMonths));
         EXPECT_EQ(other.CellTexts, first.CellTexts);
         EXPECT_EQ(other.HeaderTexts, headers);
         EXPECT_EQ(other.Periods, periods);
@@ -242,7 +243,7 @@ TEST(Seireki, FiftyFixedRowsWhateverTheInputs)
 struct FaultCase {
     const char *name;
     const char *mode;
-    long double principal, rate, periods;
+    Extended principal, rate, periods;
     CalcFault::Kind kind;
 };
 
@@ -261,12 +262,12 @@ TEST_P(Faults, EndTheRequestWithAMessageAndNoTexts)
         EXPECT_EQ(row, RowTexts{});
 }
 
-constexpr long double kInf = std::numeric_limits<long double>::infinity();
-constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
+const Extended kInf = std::numeric_limits<Extended>::infinity();
+const Extended kNaN = std::numeric_limits<Extended>::quiet_NaN();
 
 const FaultCase kFaults[] = {
     {"ganri_rate_minus_100", "ganri", 1000000, -100, 10, CalcFault::Kind::DivisionByZero},
-    {"nenkin_rate_below_minus_100_fraction", "nenkin", 1000000, -150, 2.5L,
+    {"nenkin_rate_below_minus_100_fraction", "nenkin", 1000000, -150, 2.5_x,
      CalcFault::Kind::InvalidOperation},
     {"hukurigenka_rate_minus_100", "hukurigenka", 1000000, -100, 10, CalcFault::Kind::DivisionByZero},
     {"nenkingenka_rate_minus_100", "nenkingenka", 1000000, -100, 10, CalcFault::Kind::DivisionByZero},
@@ -274,11 +275,11 @@ const FaultCase kFaults[] = {
     {"tanrigenka_rate_minus_50_second_row", "tanrigenka", 1000000, -50, 10, CalcFault::Kind::DivisionByZero},
     {"ganri_huge_periods", "ganri", 1000000, 3, 1000000, CalcFault::Kind::Overflow},
     {"teiki_huge_periods", "teiki", 1000000, 3, 1000000, CalcFault::Kind::Overflow},
-    {"hukuri_principal_overflow", "hukuri", 1e4930L, 99.999L, 999, CalcFault::Kind::Overflow},
-    {"tanri_principal_overflow", "tanri", 1e4932L, 50, 3, CalcFault::Kind::Overflow},
+    {"hukuri_principal_overflow", "hukuri", 1e4930_x, 99.999_x, 999, CalcFault::Kind::Overflow},
+    {"tanri_principal_overflow", "tanri", 1e4932_x, 50, 3, CalcFault::Kind::Overflow},
     {"hukuri_largest_32_bit_count", "hukuri", 1000000, 3, 2147483647, CalcFault::Kind::Overflow},
-    {"periods_beyond_32_bits", "gankin", 1000000, 3, 3e9L, CalcFault::Kind::InvalidOperation},
-    {"negative_periods_beyond_32_bits", "gankin", 1000000, 3, -3e9L, CalcFault::Kind::InvalidOperation},
+    {"periods_beyond_32_bits", "gankin", 1000000, 3, 3e9_x, CalcFault::Kind::InvalidOperation},
+    {"negative_periods_beyond_32_bits", "gankin", 1000000, 3, -3e9_x, CalcFault::Kind::InvalidOperation},
     {"infinite_principal", "tanri", kInf, 3, 10, CalcFault::Kind::InvalidOperation},
     {"nan_rate", "seireki", 1, kNaN, 10, CalcFault::Kind::InvalidOperation},
     {"unknown_mode", "Ganri", 1000000, 3, 10, CalcFault::Kind::UnknownMode},
@@ -292,7 +293,7 @@ TEST(Faults, NegativeRatesAboveMinus100AreNoFault)
 {
     for (const char *mode : kAllModes) {
         // Simple discounting divides by 1 + k x rate, which reaches 0 at k = 100 / -rate.
-        const long double rate = std::string(mode) == "tanrigenka" ? -3 : -50;
+        const Extended rate = std::string(mode) == "tanrigenka" ? -3 : -50;
         const CalcResult result = RunCalculation(Request(mode, 1000000, rate, 30));
         EXPECT_FALSE(result.Fault) << mode << ": " << result.Fault.value_or("");
     }
