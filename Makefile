@@ -54,6 +54,7 @@ install: build
 
 # The Debian package kalvio_<version>_<arch>.deb, in the top folder.
 package: build
+	@rm -f $(BUILD)/kalvio_*.deb kalvio_*.deb
 	@cd $(BUILD) && cpack -G DEB >/dev/null
 	@cp $(BUILD)/kalvio_*.deb .
 	@ls kalvio_*.deb
