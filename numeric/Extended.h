@@ -9,6 +9,8 @@
 
 #include <boost/multiprecision/cpp_bin_float.hpp>
 
+#include "numeric/BoostExtendedSum.h"
+
 namespace kalvio {
 
 // Both types are always available, so tests can run the same code on each.

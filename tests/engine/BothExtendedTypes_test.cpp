@@ -76,6 +76,13 @@ TEST(BothExtendedTypes, EdgesOfTheFieldLimits)
                         ExpectSameResults({std::string(mode.Key), principal, rateMillis, periods, unit});
 }
 
+// A savings total where a subtraction meets an operand 65 binary places
+// smaller, which Boost once rounded one unit low.
+TEST(BothExtendedTypes, SavingsWithAFarSmallerSubtrahend)
+{
+    ExpectSameResults({"teiki", 798, 89575, 72, test::kYears});
+}
+
 TEST(BothExtendedTypes, RandomRequests)
 {
     std::mt19937_64 random(20240611);
