@@ -15,6 +15,8 @@
 namespace kalvio {
 namespace {
 
+using test::operator""_x;
+
 using test::kMonths;
 using test::kYears;
 using test::Request;
@@ -49,7 +51,7 @@ TEST(ResultRows, EveryModeKeepsTheRowsTheGridAndTotalsCameFrom)
         for (const int unit : {kYears, kMonths}) {
             SCOPED_TRACE(std::string(mode.Key) + (unit == kYears ? " years" : " months"));
             const CalcResult result =
-                RunCalculation(Request(std::string(mode.Key), 123456789012, 3.125L, 999, unit));
+                RunCalculation(Request(std::string(mode.Key), 123456789012, 3.125_x, 999, unit));
             ASSERT_FALSE(result.Fault);
             const int rows = mode.Step == RowStepKind::Seireki ? 50 : 999;
             ASSERT_EQ(ResultRowTexts::Count(result), rows);
@@ -88,7 +90,7 @@ TEST(ResultRows, EveryModeKeepsTheRowsTheGridAndTotalsCameFrom)
 TEST(ResultRows, RowsPastOneHundredReadAsTheGridWouldShowThem)
 {
     // 30 million at 1.5 % over 35 years of months.
-    const CalcResult loan = RunCalculation(Request("ganri", 30000000, 1.5L, 420, kMonths));
+    const CalcResult loan = RunCalculation(Request("ganri", 30000000, 1.5_x, 420, kMonths));
     ASSERT_EQ(ResultRowTexts::Count(loan), 420);
     EXPECT_EQ(ResultRowTexts::Texts(loan, 1), loan.CellTexts[0]);
     EXPECT_EQ(ResultRowTexts::Texts(loan, 100), loan.CellTexts[99]);
@@ -103,7 +105,7 @@ TEST(ResultRows, RowsPastOneHundredReadAsTheGridWouldShowThem)
     EXPECT_EQ(ResultRowTexts::Texts(exact, 200), (RowTexts{"200", "5,000", "13", "5,013", ""}));
 
     // Column 2 of the growth modes is never set; values past 10^18 turn scientific.
-    const CalcResult growth = RunCalculation(Request("hukuri", 100000000000, 99.999L, 102, kYears));
+    const CalcResult growth = RunCalculation(Request("hukuri", 100000000000, 99.999_x, 102, kYears));
     EXPECT_EQ(ResultRowTexts::Texts(growth, 100),
               (RowTexts{"100", "6.33511633445296E40", "", "6.33505298328962E40", "1.26701693177426E41"}));
     EXPECT_EQ(ResultRowTexts::Texts(growth, 102),
@@ -116,7 +118,7 @@ TEST(ResultRows, OnlyComputedRowsExist)
     EXPECT_THROW(ResultRowTexts::Texts(ten, 0), std::out_of_range);
     EXPECT_THROW(ResultRowTexts::Texts(ten, 11), std::out_of_range);
 
-    const CalcResult none = RunCalculation(Request("gankin", 1000000, 3, 0.5L));
+    const CalcResult none = RunCalculation(Request("gankin", 1000000, 3, 0.5_x));
     EXPECT_FALSE(none.TotalValues);
     EXPECT_EQ(ResultRowTexts::Count(none), 0);
 

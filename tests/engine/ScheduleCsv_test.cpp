@@ -14,6 +14,8 @@
 namespace kalvio {
 namespace {
 
+using test::operator""_x;
+
 using test::ClipboardLines;
 using test::kMonths;
 using test::kYears;
@@ -59,7 +61,7 @@ const test::ExpectedText kCsvCases[] = {
             "1,500000,2500,502500,500000\r\n"
             "2,500000,1250,501250,\r\n"
             "合計,1000000,3750,1003750,0\r\n"},
-    {"no_whole_period_gives_no_totals", "gankin", 1000000, 3, 0.5L, kYears,
+    {"no_whole_period_gives_no_totals", "gankin", 1000000, 3, 0.5_x, kYears,
      kBom + "年,元本返済額,利息支払額,合計支払額,残元本\r\n"},
     {"fault_gives_nothing", "ganri", 1000000, -100, 10, kYears, ""},
 };
@@ -68,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Requests, ScheduleCsvBytes, ::testing::ValuesIn(kCsvCas
 
 TEST(ScheduleCsv, LongLoanHasEveryMonthThenTheTotals)
 {
-    const CalcResult result = RunCalculation(Request("ganri", 30000000, 1.5L, 420, kMonths));
+    const CalcResult result = RunCalculation(Request("ganri", 30000000, 1.5_x, 420, kMonths));
     const std::string text = ScheduleCsv::Text(result);
     ASSERT_TRUE(text.starts_with(kBom));
     const std::vector<std::string> lines = ClipboardLines(text.substr(kBom.size()));
@@ -102,7 +104,8 @@ TEST(ScheduleCsv, EraTableHasNoTotalsLine)
 
 TEST(ScheduleCsv, ScientificFormsStayAsTheGridAndLabelsWriteThem)
 {
-    const std::string text = ScheduleCsv::Text(RunCalculation(Request("hukuri", 100000000000, 99.999L, 102)));
+    const std::string text =
+        ScheduleCsv::Text(RunCalculation(Request("hukuri", 100000000000, 99.999_x, 102)));
     const std::vector<std::string> lines = ClipboardLines(text.substr(kBom.size()));
     ASSERT_EQ(lines.size(), 104U);
     EXPECT_EQ(lines[24], "24,838764336313608862,,838755948670245726,1.67752028498385E18");

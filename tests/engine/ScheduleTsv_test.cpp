@@ -14,6 +14,8 @@
 namespace kalvio {
 namespace {
 
+using test::operator""_x;
+
 using test::ClipboardLines;
 using test::kMonths;
 using test::kYears;
@@ -21,7 +23,7 @@ using test::Request;
 
 TEST(ScheduleTsv, LongLoanHasEveryMonthAndTheShownRowsMatchTheGrid)
 {
-    const CalcResult result = RunCalculation(Request("ganri", 30000000, 1.5L, 420, kMonths));
+    const CalcResult result = RunCalculation(Request("ganri", 30000000, 1.5_x, 420, kMonths));
     const std::string text = ScheduleTsv::AllRows(result);
     ASSERT_TRUE(text.ends_with("\t\r\n"));
     const std::vector<std::string> lines = ClipboardLines(text);
@@ -58,7 +60,7 @@ const test::ExpectedText kTsvCases[] = {
      "年\t　　元本返済額\t　　利息支払額\t　　合計支払額\t　　　　残元本\t\r\n"
      "1\t500,000\t30,000\t530,000\t500,000\t\r\n"
      "2\t500,000\t15,000\t515,000\t\t\r\n"},
-    {"no_whole_period_gives_the_header_alone", "gankin", 1000000, 3, 0.5L, kYears,
+    {"no_whole_period_gives_the_header_alone", "gankin", 1000000, 3, 0.5_x, kYears,
      "年\t　　元本返済額\t　　利息支払額\t　　合計支払額\t　　　　残元本\t\r\n"},
     {"fault_gives_nothing", "ganri", 1000000, -100, 10, kYears, ""},
 };
@@ -77,7 +79,7 @@ TEST(ScheduleTsv, EraTableHasItsFiftyRows)
 TEST(ScheduleTsv, ScientificFormsPastRowOneHundredStayAsTheGridWritesThem)
 {
     const std::vector<std::string> lines =
-        ClipboardLines(ScheduleTsv::AllRows(RunCalculation(Request("hukuri", 100000000000, 99.999L, 102))));
+        ClipboardLines(ScheduleTsv::AllRows(RunCalculation(Request("hukuri", 100000000000, 99.999_x, 102))));
     ASSERT_EQ(lines.size(), 103U);
     EXPECT_EQ(lines[24], "24\t838,764,336,313,608,862\t\t838,755,948,670,245,726\t1.67752028498385E18\t");
     EXPECT_EQ(lines[102], "102\t2.5340211933792E41\t\t2.53399585316726E41\t5.06801704654646E41\t");
