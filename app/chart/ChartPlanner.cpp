@@ -9,6 +9,7 @@
 #include "app/chart/PeriodAxisTicks.h"
 #include "engine/CalcMode.h"
 #include "engine/ResultRowTexts.h"
+#include "engine/ScheduleCsv.h"
 #include "numeric/NumberText.h"
 
 namespace kalvio {
@@ -176,15 +177,8 @@ std::string headingOf(std::string_view modeKey, const CalcResult &result, bool m
 
 std::string ChartPlanner::headerName(std::string_view header)
 {
-    static constexpr std::string_view kIdeographicSpace = "\u3000";
-    for (;;) {
-        if (header.starts_with(' '))
-            header.remove_prefix(1);
-        else if (header.starts_with(kIdeographicSpace))
-            header.remove_prefix(kIdeographicSpace.size());
-        else
-            return std::string(header);
-    }
+    // The CSV drops the same padding, so both name a column alike.
+    return std::string(ScheduleCsv::WithoutPadding(header));
 }
 
 bool ChartPlanner::hasChart(const CalcResult &result)
