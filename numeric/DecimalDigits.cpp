@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 #include <boost/multiprecision/cpp_int.hpp>
@@ -53,10 +54,14 @@ UInt128 PowerOfTen128(int n)
 
 int DigitCount(UInt128 x)
 {
-    int n = 1;
-    while (n < 39 && x >= kPowers[static_cast<std::size_t>(n)])
-        ++n;
-    return n;
+    if (x == 0)
+        return 1;
+    // floor(bits x log10(2)) is the digit count or one less.
+    const auto high = static_cast<std::uint64_t>(x >> 64);
+    const int bits =
+        high != 0 ? 128 - std::countl_zero(high) : 64 - std::countl_zero(static_cast<std::uint64_t>(x));
+    const int t = bits * 1233 >> 12;
+    return t + (x >= kPowers[static_cast<std::size_t>(t)] ? 1 : 0);
 }
 
 DecimalDigits ExactDigits(std::uint64_t significand, int exponent, int count, Rounding rounding)

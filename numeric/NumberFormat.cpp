@@ -59,22 +59,22 @@ std::string ExponentText(bool negative, const DecimalDigits &reduced, const Layo
     char *end = WriteUnsigned(text, digits);
     while (end - text > 1 && end[-1] == '0')
         --end;
-    std::string result;
-    result.reserve(32);
+    char out[48];
+    char *p = out;
     if (negative)
-        result += '-';
-    result += text[0];
+        *p++ = '-';
+    *p++ = text[0];
     if (end - text > 1) {
-        result += '.';
-        result.append(text + 1, end);
+        *p++ = '.';
+        p = std::copy(text + 1, end, p);
     }
-    result += 'E';
+    *p++ = 'E';
     char exponentText[8];
     char *exponentEnd = WriteUnsigned(exponentText, static_cast<std::uint64_t>(exponent));
     for (auto n = exponentEnd - exponentText; n < layout.exponentWidth; ++n)
-        result += '0';
-    result.append(exponentText, exponentEnd);
-    return result;
+        *p++ = '0';
+    p = std::copy(exponentText, exponentEnd, p);
+    return std::string(out, p);
 }
 
 // Lays out `units` (the value in units of 10^-places, as digits) with its
@@ -158,18 +158,23 @@ std::optional<std::uint64_t> QuickWhole(const BinaryParts &value)
     return std::nullopt;
 }
 
-// A whole number's text, written from its last digit backwards.
+// A whole number's text, written backwards three digits at a time.
 std::string WholeText(bool negative, std::uint64_t whole, bool grouped)
 {
     char out[32];
     char *p = out + sizeof out;
-    int count = 0;
-    do {
-        if (grouped && count > 0 && count % 3 == 0)
+    while (whole >= 1000) {
+        const auto group = static_cast<unsigned>(whole % 1000);
+        whole /= 1000;
+        *--p = static_cast<char>('0' + group % 10);
+        *--p = static_cast<char>('0' + group / 10 % 10);
+        *--p = static_cast<char>('0' + group / 100);
+        if (grouped)
             *--p = ',';
+    }
+    do {
         *--p = static_cast<char>('0' + whole % 10);
         whole /= 10;
-        ++count;
     } while (whole != 0);
     if (negative)
         *--p = '-';
