@@ -44,7 +44,7 @@ using RowTexts = std::array<std::string, 5>;
 struct ExpectedText {
     const char *name;
     const char *mode;
-    long double principal, rate, periods;
+    Extended principal, rate, periods;
     int unit;
     std::string expected;
 

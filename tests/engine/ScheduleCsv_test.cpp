@@ -61,7 +61,7 @@ const test::ExpectedText kCsvCases[] = {
             "1,500000,2500,502500,500000\r\n"
             "2,500000,1250,501250,\r\n"
             "合計,1000000,3750,1003750,0\r\n"},
-    {"no_whole_period_gives_no_totals", "gankin", 1000000, 3, 0.5L, kYears,
+    {"no_whole_period_gives_no_totals", "gankin", 1000000, 3, 0.5_x, kYears,
      kBom + "年,元本返済額,利息支払額,合計支払額,残元本\r\n"},
     {"fault_gives_nothing", "ganri", 1000000, -100, 10, kYears, ""},
 };

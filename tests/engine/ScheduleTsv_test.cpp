@@ -60,7 +60,7 @@ const test::ExpectedText kTsvCases[] = {
      "年\t　　元本返済額\t　　利息支払額\t　　合計支払額\t　　　　残元本\t\r\n"
      "1\t500,000\t30,000\t530,000\t500,000\t\r\n"
      "2\t500,000\t15,000\t515,000\t\t\r\n"},
-    {"no_whole_period_gives_the_header_alone", "gankin", 1000000, 3, 0.5L, kYears,
+    {"no_whole_period_gives_the_header_alone", "gankin", 1000000, 3, 0.5_x, kYears,
      "年\t　　元本返済額\t　　利息支払額\t　　合計支払額\t　　　　残元本\t\r\n"},
     {"fault_gives_nothing", "ganri", 1000000, -100, 10, kYears, ""},
 };
