@@ -6,8 +6,9 @@
 #include <functional>
 
 #include <grp.h>
-#include <sys/wait.h>
 #include <unistd.h>
+
+#include "ForkedChild.h"
 
 namespace kalvio::test {
 
@@ -19,22 +20,11 @@ inline int asUnprivilegedUser(const std::function<int()> &attempt)
 {
     if (geteuid() != 0)
         return attempt();
-    const pid_t child = fork();
-    if (child == 0) {
+    const auto becomeNobody = [] {
         constexpr uid_t nobody = 65534;
-        if (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0 || geteuid() == 0)
-            _exit(kNoUnprivilegedUser);
-        int status = 76;
-        try {
-            status = attempt();
-        } catch (...) {
-        }
-        _exit(status);
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
+        return setgroups(0, nullptr) == 0 && setgid(nobody) == 0 && setuid(nobody) == 0 && geteuid() != 0;
+    };
+    return inForkedChild(becomeNobody, attempt, kNoUnprivilegedUser, 76);
 }
 
 } // namespace kalvio::test
