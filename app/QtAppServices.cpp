@@ -16,6 +16,7 @@
 
 #include "app/CentredMessageBox.h"
 #include "app/HelpWindow.h"
+#include "app/ProgramDataFile.h"
 
 namespace kalvio {
 
@@ -113,18 +114,7 @@ QString QtAppServices::helpPath(const QString &fileName) const
         return fileName;
     if (!helpFolder_.isEmpty())
         return QDir(helpFolder_).filePath(fileName);
-    return helpPathFor(QCoreApplication::applicationDirPath(), fileName);
-}
-
-QString QtAppServices::helpPathFor(const QString &executableFolder, const QString &fileName)
-{
-    const QDir folder(executableFolder);
-    const QString beside = folder.filePath(fileName);
-    if (QFileInfo::exists(beside))
-        return beside;
-    const QString installed =
-        QDir::cleanPath(folder.filePath(QStringLiteral(KALVIO_HELP_FROM_BINDIR) + u'/' + fileName));
-    return QFileInfo::exists(installed) ? installed : beside;
+    return ProgramDataFile::pathFor(QCoreApplication::applicationDirPath(), fileName);
 }
 
 void QtAppServices::showHelp(QWidget *parent, const QString &fileName, const QString &command)

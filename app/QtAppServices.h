@@ -41,13 +41,9 @@ public:
 
     // The folder a bare help file name is looked up in.
     QString helpFolder() const;
-    // Where showHelp looks for the named document.
+    // Where showHelp looks for the named document: in the given folder, else
+    // as ProgramDataFile finds it for this program.
     QString helpPath(const QString &fileName) const;
-    // A bare name for a program in executableFolder: beside it (a build tree,
-    // a portable folder), else in the data folder of an installed copy
-    // (../share/kalvio from bin/); beside it when in neither, so a missing
-    // document is reported under the name it is first looked for by.
-    static QString helpPathFor(const QString &executableFolder, const QString &fileName);
 
 private:
     SystemControlServices system_;

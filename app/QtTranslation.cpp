@@ -1,13 +1,21 @@
-// Loading Qt's Japanese catalogue.
+// Loading Qt's Japanese catalogue and our supplement to it.
 #include "app/QtTranslation.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "app/ProgramDataFile.h"
+
 namespace kalvio {
 
-QTranslator *QtTranslation::installJapanese(QCoreApplication &application, const QString &folder)
+QString QtTranslation::supplementFileName()
+{
+    return QStringLiteral("kalvio_qt_ja.qm");
+}
+
+QTranslator *QtTranslation::installJapanese(QCoreApplication &application, const QString &folder,
+                                            const QString &supplement)
 {
     const QString where = folder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : folder;
     auto *translator = new QTranslator(&application);
@@ -17,6 +25,14 @@ QTranslator *QtTranslation::installJapanese(QCoreApplication &application, const
         delete translator;
         return nullptr;
     }
+    const QString supplementPath =
+        supplement.isEmpty()
+            ? ProgramDataFile::pathFor(QCoreApplication::applicationDirPath(), supplementFileName())
+            : supplement;
+    // Installed last, it is asked first; it only holds what Qt's lacks.
+    auto *ours = new QTranslator(translator);
+    if (!ours->load(supplementPath) || !QCoreApplication::installTranslator(ours))
+        delete ours;
     return translator;
 }
 

@@ -12,11 +12,21 @@ namespace kalvio {
 
 class QtTranslation {
 public:
+    // The name of our supplement to Qt's catalogue: Japanese for the few
+    // texts of Qt's dialogs that Qt's catalogue leaves in English.
+    static QString supplementFileName();
+
     // Loads Qt's Japanese catalogue from `folder` (Qt's own translations
     // folder when empty) and installs it in the application, which owns it.
-    // Null when there is no catalogue there: the program then runs with Qt's
-    // English texts, which is no error.
-    static QTranslator *installJapanese(QCoreApplication &application, const QString &folder = QString());
+    // Then installs our supplement over it from the file `supplement` (when
+    // empty, found beside the program or in its data folder as the help
+    // document is); Qt's catalogue owns it, so deleting that removes both.
+    // Null when there is no catalogue of Qt's: the program then runs with
+    // Qt's English texts, which is no error, and without the supplement,
+    // since a few Japanese words among the English read worse than none.
+    // A missing supplement is no error either.
+    static QTranslator *installJapanese(QCoreApplication &application, const QString &folder = QString(),
+                                        const QString &supplement = QString());
 };
 
 } // namespace kalvio

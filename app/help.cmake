@@ -1,8 +1,6 @@
 # The help document: copied beside the program in the build tree, where the
 # program looks for it by its bare name first; installed into the data
 # folder (share/kalvio), where an installed program finds it from bin/.
-include(GNUInstallDirs)
-
 set(kalvio_help_source ${CMAKE_CURRENT_SOURCE_DIR}/help/kalvio.hlp)
 set(kalvio_help_copy ${CMAKE_BINARY_DIR}/bin/kalvio.hlp)
 add_custom_command(OUTPUT ${kalvio_help_copy}
@@ -14,9 +12,4 @@ add_custom_target(kalvio_help ALL DEPENDS ${kalvio_help_copy})
 
 add_dependencies(kalvio kalvio_help)
 
-set(kalvio_help_install_dir ${CMAKE_INSTALL_DATADIR}/kalvio)
-install(FILES ${kalvio_help_source} DESTINATION ${kalvio_help_install_dir})
-# Relative, so a copy installed under any prefix finds its own document.
-file(RELATIVE_PATH kalvio_help_from_bindir ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}
-     ${CMAKE_INSTALL_PREFIX}/${kalvio_help_install_dir})
-target_compile_definitions(kalvio_app PRIVATE KALVIO_HELP_FROM_BINDIR="${kalvio_help_from_bindir}")
+install(FILES ${kalvio_help_source} DESTINATION ${kalvio_data_dir})

@@ -15,9 +15,11 @@
 #include <QWidget>
 
 #include "app/HelpWindow.h"
+#include "app/ProgramDataFile.h"
 #include "app/QtAppServices.h"
 
 using kalvio::HelpWindow;
+using kalvio::ProgramDataFile;
 using kalvio::QtAppServices;
 
 namespace {
@@ -248,8 +250,8 @@ TEST(HelpServiceLookupTest, FindsTheDocumentBesideTheProgramThenInTheInstalledDa
             writeFile(prefix.filePath(QStringLiteral("usr/bin/kalvio.hlp")), "beside");
         if (c.installed)
             writeFile(prefix.filePath(QStringLiteral("usr/share/kalvio/kalvio.hlp")), "installed");
-        EXPECT_EQ(QtAppServices::helpPathFor(prefix.filePath(QStringLiteral("usr/bin")),
-                                             QStringLiteral("kalvio.hlp")),
+        EXPECT_EQ(ProgramDataFile::pathFor(prefix.filePath(QStringLiteral("usr/bin")),
+                                           QStringLiteral("kalvio.hlp")),
                   prefix.filePath(QString::fromUtf8(c.expected)))
             << c.name;
     }
