@@ -59,7 +59,8 @@ package: build
 	@cp $(BUILD)/kalvio_*.deb .
 	@ls kalvio_*.deb
 
-# Builds the package and checks its contents, control fields and lintian.
+# Builds the package and checks its contents, control fields, scripts, manual
+# pages and lintian.
 test-package: package
 	@tools/check-package kalvio_*.deb
 

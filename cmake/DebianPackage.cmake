@@ -1,7 +1,7 @@
 # `make package`: the Debian package kalvio_<version>_<arch>.deb of what the
 # install rules put under /usr.  Library dependencies come from
-# dpkg-shlibdeps; the font and Qt's translations are named here, since the
-# program only finds them at run time.
+# dpkg-shlibdeps (run by DebianShlibdeps.cmake); the font and Qt's
+# translations are named here, since the program only finds them at run time.
 include(GNUInstallDirs)
 
 set(CPACK_GENERATOR DEB)
@@ -21,7 +21,12 @@ set(CPACK_PACKAGE_DESCRIPTION
     "totals, a day count, copy for a spreadsheet and printing.  kalvio-cli runs the\n"
     "same calculations from the command line.")
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The only shared object, the chart plugin in /usr/lib/kalvio, is private and
+# loaded by its path: no shlibs entry and no ldconfig calls, which CPack's own
+# dependency scan would add to postinst and postrm.  Our scan instead.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebianShlibdeps.cmake)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
