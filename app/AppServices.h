@@ -29,7 +29,9 @@ public:
     // The default error display for an exception that escaped a handler.
     virtual void errorMessage(QWidget *parent, const QString &caption, const QString &text) = 0;
     // The printer setup dialog; true when closed with OK (printer configured).
-    virtual bool printerSetup(QWidget *parent, QPrinter &printer) = 0;
+    // Its page range offers pages 1 to pageCount, the document's pages on
+    // the printer as it is set up when the dialog opens.
+    virtual bool printerSetup(QWidget *parent, QPrinter &printer, int pageCount) = 0;
     // The save dialog, opened at suggestedPath (folder and file name) with
     // the given filter; the chosen path, or nothing when cancelled.  It does
     // not ask about an existing file: the caller asks through question().

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <algorithm>
+
 #include "app/CentredMessageBox.h"
 #include "app/HelpWindow.h"
 #include "app/ProgramDataFile.h"
@@ -68,9 +70,10 @@ void QtAppServices::errorMessage(QWidget *parent, const QString &caption, const 
     showBox(QMessageBox::Critical, parent, caption, text);
 }
 
-bool QtAppServices::printerSetup(QWidget *parent, QPrinter &printer)
+bool QtAppServices::printerSetup(QWidget *parent, QPrinter &printer, int pageCount)
 {
     QPrintDialog dialog(&printer, parent);
+    dialog.setMinMax(1, std::max(1, pageCount));
     return dialog.exec() == QDialog::Accepted;
 }
 

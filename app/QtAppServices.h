@@ -30,7 +30,7 @@ public:
     void information(QWidget *parent, const QString &text) override;
     void plainMessage(QWidget *parent, const QString &caption, const QString &text) override;
     void errorMessage(QWidget *parent, const QString &caption, const QString &text) override;
-    bool printerSetup(QWidget *parent, QPrinter &printer) override;
+    bool printerSetup(QWidget *parent, QPrinter &printer, int pageCount) override;
     std::optional<QString> saveFileName(QWidget *parent, const QString &caption, const QString &suggestedPath,
                                         const QString &filter) override;
     bool question(QWidget *parent, const QString &caption, const QString &text) override;

@@ -4,12 +4,15 @@
 #include "app/AppServices.h"
 #include "app/PrintFailure.h"
 #include "app/SaveFileFlow.h"
+#include "app/ScheduleReportLayout.h"
 #include "app/ScheduleReportPainter.h"
 #include "engine/ScheduleCsv.h"
 #include "engine/ScheduleTsv.h"
 
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
+#include <QPageRanges>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QWidget>
@@ -26,6 +29,29 @@ QString qs(const std::string &text)
 QString caption()
 {
     return QStringLiteral("Kalvio");
+}
+
+// Qt's print dialog offers, for printing to a PDF file, the document name up
+// to its last dot with ".pdf" put on; a name that already ends in ".pdf" is
+// offered whole, so the rate's decimals stay in it.  A printer that writes a
+// file already keeps that file's folder and takes this report's name.
+void offerFileName(QPrinter &printer, const QString &stem)
+{
+    const QString fileName = stem + QStringLiteral(".pdf");
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        printer.setOutputFileName(QFileInfo(printer.outputFileName()).dir().filePath(fileName));
+    printer.setDocName(fileName);
+}
+
+// The pages picked in the printer dialog; none for every page.
+std::vector<ScheduleReportLayout::PageRange> chosenRanges(const QPrinter &printer)
+{
+    std::vector<ScheduleReportLayout::PageRange> ranges;
+    if (printer.printRange() != QPrinter::PageRange)
+        return ranges;
+    for (const QPageRanges::Range &range : printer.pageRanges().toRangeList())
+        ranges.push_back({range.from, range.to});
+    return ranges;
 }
 
 } // namespace
@@ -98,11 +124,30 @@ void ScheduleCommands::printReport()
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         ScheduleReportPainter::setDefaultPage(*printer_);
     }
-    // The job's name, and the file name the dialog offers for printing to a file.
-    printer_->setDocName(qs(schedule_->fileStem()));
-    if (!services_.printerSetup(&window_, *printer_))
+    const ScheduleReport report = currentReport();
+    const QString stem = qs(schedule_->fileStem());
+    offerFileName(*printer_, stem);
+    // A range chosen for an earlier report means nothing for this one.
+    printer_->setPrintRange(QPrinter::AllPages);
+    printer_->setPageRanges(QPageRanges());
+    const bool accepted =
+        services_.printerSetup(&window_, *printer_, ScheduleReportPainter::pageCount(*printer_, report));
+    // The job's name, as the print queue lists it.
+    printer_->setDocName(stem);
+    if (!accepted)
         return;
-    if (!ScheduleReportPainter::paint(*printer_, currentReport()) ||
+
+    const std::vector<ScheduleReportLayout::PageRange> ranges = chosenRanges(*printer_);
+    // The paper may have changed in the dialog, and with it the page count.
+    const int pageCount = ScheduleReportPainter::pageCount(*printer_, report);
+    if (ScheduleReportLayout::pagesIn(ranges, pageCount).empty()) {
+        services_.errorMessage(
+            &window_, caption(),
+            QStringLiteral("選んだページ範囲に印刷するページがありません。表は %1 ページです。")
+                .arg(pageCount));
+        return;
+    }
+    if (!ScheduleReportPainter::paint(*printer_, report, ranges) ||
         printer_->printerState() == QPrinter::Error) {
         PrintFailure::discardOutputFile(*printer_);
         services_.errorMessage(

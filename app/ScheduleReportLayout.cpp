@@ -46,6 +46,20 @@ ScheduleReportLayout::ScheduleReportLayout(int rowCount, bool hasTotals, const M
     pages_.push_back(carried);
 }
 
+std::vector<int> ScheduleReportLayout::pagesIn(const std::vector<PageRange> &ranges, int pageCount)
+{
+    std::vector<int> numbers;
+    for (int number = 1; number <= pageCount; ++number) {
+        const bool picked =
+            ranges.empty() || std::any_of(ranges.begin(), ranges.end(), [number](const PageRange &r) {
+                return r.from <= number && number <= r.to;
+            });
+        if (picked)
+            numbers.push_back(number);
+    }
+    return numbers;
+}
+
 int ScheduleReportLayout::rowCapacity(bool withTitleBlock) const
 {
     const double room = metrics_.pageHeight - metrics_.footerHeight - metrics_.headerHeight -

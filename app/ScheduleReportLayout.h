@@ -27,6 +27,12 @@ public:
         double footerHeight = 0; // the page number, with the space above it
     };
 
+    // A run of pages, both ends included, numbered from 1.
+    struct PageRange {
+        int from = 1;
+        int to = 1;
+    };
+
     struct Page {
         int number = 1;   // from 1
         int firstRow = 0; // index into the schedule's rows
@@ -41,6 +47,12 @@ public:
     int pageCount() const { return static_cast<int>(pages_.size()); }
     // How many rows a page holds; at least one, however small the page.
     int rowCapacity(bool withTitleBlock) const;
+
+    // The numbers of the pages of a report of pageCount pages that the
+    // ranges pick, in order and each once; every page when there are no
+    // ranges.  Whatever lies past the last page is left out, so a range
+    // chosen for a longer report is cut to this one.
+    static std::vector<int> pagesIn(const std::vector<PageRange> &ranges, int pageCount);
 
     // "n / m"
     static std::string pageNumberText(int number, int count);

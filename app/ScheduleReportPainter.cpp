@@ -36,28 +36,52 @@ QFont gothic(qreal points, bool bold = false)
     return font;
 }
 
-class PageDrawer {
-public:
-    PageDrawer(QPainter &painter, QPagedPaintDevice &device, const ScheduleReport &report)
-        : painter_(painter), report_(report), width_(device.width()), height_(device.height()),
-          title_(gothic(kTitlePoints, true)), text_(gothic(kTextPoints)), table_(gothic(kTablePoints)),
-          tableBold_(gothic(kTablePoints, true)), titleMetrics_(title_, &device),
-          textMetrics_(text_, &device), tableMetrics_(table_, &device)
+// The fonts and measures of the report on one device; what the pagination
+// needs, so the page count is known before anything is painted.
+struct ReportGeometry {
+    ReportGeometry(const QPagedPaintDevice &device, const ScheduleReport &report)
+        : width(device.width()), height(device.height()), title(gothic(kTitlePoints, true)),
+          text(gothic(kTextPoints)), table(gothic(kTablePoints)), tableBold(gothic(kTablePoints, true)),
+          titleMetrics(title, &device), textMetrics(text, &device), tableMetrics(table, &device)
     {
-        const qreal line = tableMetrics_.height();
-        metrics_.pageHeight = height_;
-        metrics_.rowHeight = line * 1.5;
-        metrics_.headerHeight = line * 1.9;
-        metrics_.totalsHeight = line * 1.9;
-        metrics_.footerHeight = textMetrics_.height() * 2.5;
-        const qreal textLine = textMetrics_.height() * 1.5;
+        const qreal line = tableMetrics.height();
+        metrics.pageHeight = height;
+        metrics.rowHeight = line * 1.5;
+        metrics.headerHeight = line * 1.9;
+        metrics.totalsHeight = line * 1.9;
+        metrics.footerHeight = textMetrics.height() * 2.5;
+        const qreal textLine = textMetrics.height() * 1.5;
         const int inputLines = std::max<int>(1, static_cast<int>(report.inputs.size()));
-        metrics_.titleBlockHeight = titleMetrics_.height() * 2.2 + textLine * inputLines + textLine;
-        edges_ = ScheduleReportLayout::columnEdges(width_);
-        padding_ = line * kCellPadding;
+        metrics.titleBlockHeight = titleMetrics.height() * 2.2 + textLine * inputLines + textLine;
+        edges = ScheduleReportLayout::columnEdges(width);
+        padding = line * kCellPadding;
     }
 
-    const ScheduleReportLayout::Metrics &metrics() const { return metrics_; }
+    ScheduleReportLayout layout(const ScheduleReport &report) const
+    {
+        return ScheduleReportLayout(static_cast<int>(report.rows.size()), report.totals.has_value(), metrics);
+    }
+
+    qreal width;
+    qreal height;
+    QFont title;
+    QFont text;
+    QFont table;
+    QFont tableBold;
+    QFontMetricsF titleMetrics;
+    QFontMetricsF textMetrics;
+    QFontMetricsF tableMetrics;
+    ScheduleReportLayout::Metrics metrics;
+    std::array<double, ScheduleReportLayout::kColumns + 1> edges{};
+    qreal padding = 0;
+};
+
+class PageDrawer {
+public:
+    PageDrawer(QPainter &painter, const ReportGeometry &geometry, const ScheduleReport &report)
+        : painter_(painter), geometry_(geometry), report_(report)
+    {
+    }
 
     void draw(const ScheduleReportLayout::Page &page, int pageCount)
     {
@@ -66,62 +90,65 @@ public:
             y = drawTitleBlock();
         y = drawHeaders(y);
         for (int i = 0; i < page.rowCount; ++i)
-            y = drawRow(y, report_.rows[static_cast<size_t>(page.firstRow + i)], metrics_.rowHeight, table_,
-                        i % 2 == 1);
+            y = drawRow(y, report_.rows[static_cast<size_t>(page.firstRow + i)], geometry_.metrics.rowHeight,
+                        geometry_.table, i % 2 == 1);
         if (page.hasTotals && report_.totals) {
             painter_.setPen(QPen(Qt::black, lineWidth() * 2));
-            painter_.drawLine(QPointF(0, y), QPointF(width_, y));
-            y = drawRow(y, *report_.totals, metrics_.totalsHeight, tableBold_, false);
+            painter_.drawLine(QPointF(0, y), QPointF(geometry_.width, y));
+            y = drawRow(y, *report_.totals, geometry_.metrics.totalsHeight, geometry_.tableBold, false);
         }
-        painter_.setFont(text_);
+        painter_.setFont(geometry_.text);
         painter_.setPen(Qt::black);
-        const QRectF foot(0, height_ - textMetrics_.height() * 1.5, width_, textMetrics_.height() * 1.5);
+        const QRectF foot(0, geometry_.height - geometry_.textMetrics.height() * 1.5, geometry_.width,
+                          geometry_.textMetrics.height() * 1.5);
         painter_.drawText(foot, Qt::AlignHCenter | Qt::AlignBottom,
                           qs(ScheduleReportLayout::pageNumberText(page.number, pageCount)));
     }
 
 private:
-    qreal lineWidth() const { return tableMetrics_.height() / 20.0; }
+    qreal lineWidth() const { return geometry_.tableMetrics.height() / 20.0; }
 
     qreal drawTitleBlock()
     {
         painter_.setPen(Qt::black);
-        painter_.setFont(title_);
-        const qreal titleHeight = titleMetrics_.height() * 1.6;
-        painter_.drawText(QRectF(0, 0, width_, titleHeight), Qt::AlignHCenter | Qt::AlignTop,
+        painter_.setFont(geometry_.title);
+        const qreal titleHeight = geometry_.titleMetrics.height() * 1.6;
+        painter_.drawText(QRectF(0, 0, geometry_.width, titleHeight), Qt::AlignHCenter | Qt::AlignTop,
                           qs(report_.title));
-        qreal y = titleMetrics_.height() * 2.2;
-        painter_.setFont(text_);
-        const qreal line = textMetrics_.height() * 1.5;
-        painter_.drawText(QRectF(0, y, width_, line), Qt::AlignRight | Qt::AlignTop, qs(report_.dateLine));
+        qreal y = geometry_.titleMetrics.height() * 2.2;
+        painter_.setFont(geometry_.text);
+        const qreal line = geometry_.textMetrics.height() * 1.5;
+        painter_.drawText(QRectF(0, y, geometry_.width, line), Qt::AlignRight | Qt::AlignTop,
+                          qs(report_.dateLine));
         // Label, then the value right-aligned in a column of its own, then the unit.
-        const qreal labelWidth = textMetrics_.horizontalAdvance(QStringLiteral("計算元本")) * 1.5;
+        const qreal labelWidth = geometry_.textMetrics.horizontalAdvance(QStringLiteral("計算元本")) * 1.5;
         const qreal valueRight =
-            labelWidth + textMetrics_.horizontalAdvance(QStringLiteral("999,999,999,999"));
+            labelWidth + geometry_.textMetrics.horizontalAdvance(QStringLiteral("999,999,999,999"));
         for (const ScheduleReport::Input &input : report_.inputs) {
             painter_.drawText(QRectF(0, y, labelWidth, line), Qt::AlignLeft | Qt::AlignTop, qs(input.label));
             painter_.drawText(QRectF(labelWidth, y, valueRight - labelWidth, line),
                               Qt::AlignRight | Qt::AlignTop, qs(input.value));
-            painter_.drawText(QRectF(valueRight + textMetrics_.averageCharWidth(), y, width_, line),
-                              Qt::AlignLeft | Qt::AlignTop, qs(input.unit));
+            painter_.drawText(
+                QRectF(valueRight + geometry_.textMetrics.averageCharWidth(), y, geometry_.width, line),
+                Qt::AlignLeft | Qt::AlignTop, qs(input.unit));
             y += line;
         }
-        return metrics_.titleBlockHeight;
+        return geometry_.metrics.titleBlockHeight;
     }
 
     qreal drawHeaders(qreal y)
     {
-        const qreal h = metrics_.headerHeight;
-        painter_.fillRect(QRectF(0, y, width_, h), QColor(0xe8, 0xe8, 0xe8));
+        const qreal h = geometry_.metrics.headerHeight;
+        painter_.fillRect(QRectF(0, y, geometry_.width, h), QColor(0xe8, 0xe8, 0xe8));
         painter_.setPen(QPen(Qt::black, lineWidth()));
-        painter_.drawRect(QRectF(0, y, width_, h));
-        painter_.setFont(tableBold_);
+        painter_.drawRect(QRectF(0, y, geometry_.width, h));
+        painter_.setFont(geometry_.tableBold);
         for (int c = 0; c < ScheduleReport::kColumns; ++c) {
-            const QRectF cell(edges_[c], y, edges_[c + 1] - edges_[c], h);
+            const QRectF cell(geometry_.edges[c], y, geometry_.edges[c + 1] - geometry_.edges[c], h);
             if (c > 0)
                 painter_.drawLine(cell.topLeft(), cell.bottomLeft());
-            drawFitted(cell.adjusted(padding_, 0, -padding_, 0), Qt::AlignCenter, qs(report_.headers[c]),
-                       tableBold_);
+            drawFitted(cell.adjusted(geometry_.padding, 0, -geometry_.padding, 0), Qt::AlignCenter,
+                       qs(report_.headers[c]), geometry_.tableBold);
         }
         return y + h;
     }
@@ -129,14 +156,15 @@ private:
     qreal drawRow(qreal y, const ScheduleReport::Row &row, qreal h, const QFont &font, bool shaded)
     {
         if (shaded)
-            painter_.fillRect(QRectF(0, y, width_, h), QColor(0xf4, 0xf4, 0xf4));
+            painter_.fillRect(QRectF(0, y, geometry_.width, h), QColor(0xf4, 0xf4, 0xf4));
         painter_.setPen(QPen(QColor(0x80, 0x80, 0x80), lineWidth()));
-        painter_.drawLine(QPointF(0, y + h), QPointF(width_, y + h));
+        painter_.drawLine(QPointF(0, y + h), QPointF(geometry_.width, y + h));
         for (int c = 0; c <= ScheduleReport::kColumns; ++c)
-            painter_.drawLine(QPointF(edges_[c], y), QPointF(edges_[c], y + h));
+            painter_.drawLine(QPointF(geometry_.edges[c], y), QPointF(geometry_.edges[c], y + h));
         painter_.setPen(Qt::black);
         for (int c = 0; c < ScheduleReport::kColumns; ++c) {
-            const QRectF cell(edges_[c] + padding_, y, edges_[c + 1] - edges_[c] - 2 * padding_, h);
+            const QRectF cell(geometry_.edges[c] + geometry_.padding, y,
+                              geometry_.edges[c + 1] - geometry_.edges[c] - 2 * geometry_.padding, h);
             const Qt::Alignment align = (c == 0 ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter;
             drawFitted(cell, align, qs(row[static_cast<size_t>(c)]), font);
         }
@@ -163,19 +191,8 @@ private:
     }
 
     QPainter &painter_;
+    const ReportGeometry &geometry_;
     const ScheduleReport &report_;
-    qreal width_;
-    qreal height_;
-    QFont title_;
-    QFont text_;
-    QFont table_;
-    QFont tableBold_;
-    QFontMetricsF titleMetrics_;
-    QFontMetricsF textMetrics_;
-    QFontMetricsF tableMetrics_;
-    ScheduleReportLayout::Metrics metrics_;
-    std::array<double, ScheduleReportLayout::kColumns + 1> edges_{};
-    qreal padding_ = 0;
 };
 
 } // namespace
@@ -187,20 +204,32 @@ void ScheduleReportPainter::setDefaultPage(QPagedPaintDevice &device)
                                      QPageLayout::Millimeter));
 }
 
-bool ScheduleReportPainter::paint(QPagedPaintDevice &device, const ScheduleReport &report)
+int ScheduleReportPainter::pageCount(const QPagedPaintDevice &device, const ScheduleReport &report)
 {
+    return ReportGeometry(device, report).layout(report).pageCount();
+}
+
+bool ScheduleReportPainter::paint(QPagedPaintDevice &device, const ScheduleReport &report,
+                                  const std::vector<ScheduleReportLayout::PageRange> &ranges)
+{
+    const ReportGeometry geometry(device, report);
+    const ScheduleReportLayout layout = geometry.layout(report);
+    const std::vector<int> chosen = ScheduleReportLayout::pagesIn(ranges, layout.pageCount());
+    // Nothing chosen is no job at all, not a blank sheet.
+    if (chosen.empty())
+        return false;
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    PageDrawer drawer(painter, device, report);
-    const ScheduleReportLayout layout(static_cast<int>(report.rows.size()), report.totals.has_value(),
-                                      drawer.metrics());
-    for (const ScheduleReportLayout::Page &page : layout.pages()) {
-        if (page.number > 1 && !device.newPage()) {
+    PageDrawer drawer(painter, geometry, report);
+    bool first = true;
+    for (const int number : chosen) {
+        if (!first && !device.newPage()) {
             painter.end();
             return false;
         }
-        drawer.draw(page, layout.pageCount());
+        first = false;
+        drawer.draw(layout.pages()[static_cast<size_t>(number - 1)], layout.pageCount());
     }
     return painter.end();
 }

@@ -410,7 +410,7 @@ void TForm1::BitBtn2Click()
 {
     if (!printer_)
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (!services_.printerSetup(this, *printer_))
+    if (!services_.printerSetup(this, *printer_, 1))
         return;
     WindowPrinter::printClientArea(*this, *printer_);
 }

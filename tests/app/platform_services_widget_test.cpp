@@ -146,7 +146,7 @@ TEST(PrinterSetupTest, TellsWhetherTheDialogWasAccepted)
                                               dialog.reject();
                                       });
         QtAppServices services;
-        EXPECT_EQ(services.printerSetup(&parent, printer), c.accept);
+        EXPECT_EQ(services.printerSetup(&parent, printer, 9), c.accept);
         EXPECT_TRUE(found);
     }
 }

@@ -1,7 +1,8 @@
 // A recording stand-in for the window's desktop services: counts beeps,
 // keeps every message box that would have been shown, holds its own
 // clipboard, answers the printer dialog, the save dialog and questions as
-// configured (optionally pointing the printer at a PDF file) and records help
+// configured (optionally pointing the printer at a PDF file and choosing
+// for the user in the printer dialog) and records help
 // requests.  Nothing blocks.
 #pragma once
 
@@ -55,13 +56,18 @@ public:
     {
         record({Kind::Error, parent, caption, text});
     }
-    bool printerSetup(QWidget *, QPrinter &printer) override
+    bool printerSetup(QWidget *, QPrinter &printer, int pageCount) override
     {
         ++printerSetupCalls;
+        printerSetupPageCounts.push_back(pageCount);
+        printerSetupDocNames.push_back(printer.docName());
+        printerSetupOutputFiles.push_back(printer.outputFileName());
         if (!pdfPath.isEmpty()) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdfPath);
         }
+        if (onPrinterSetup)
+            onPrinterSetup(printer);
         return printerSetupResult;
     }
     std::optional<QString> saveFileName(QWidget *parent, const QString &caption, const QString &suggestedPath,
@@ -97,7 +103,14 @@ public:
     std::function<void(const Message &)> onMessage;
     bool printerSetupResult = true;
     QString pdfPath;
+    // Runs as the user's choices in the dialog (a page range, another
+    // paper), after the printer was pointed at pdfPath.
+    std::function<void(QPrinter &)> onPrinterSetup;
     int printerSetupCalls = 0;
+    // What each printer dialog was opened with.
+    std::vector<int> printerSetupPageCounts;
+    std::vector<QString> printerSetupDocNames;
+    std::vector<QString> printerSetupOutputFiles;
     std::vector<HelpCall> helpCalls;
     // The save dialog's answer: a path, or nothing for cancel.
     std::optional<QString> saveAnswer;
