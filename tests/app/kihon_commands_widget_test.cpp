@@ -166,6 +166,14 @@ TEST_F(CommandTest, PrintWritesOnePageAfterTheDialog)
         << output.toStdString();
 }
 
+TEST_F(CommandTest, PrintTellsTheDialogOfItsOnePage)
+{
+    createShown();
+    services.printerSetupResult = false;
+    click(button("BitBtn2"));
+    EXPECT_EQ(services.printerSetupPageCounts, std::vector<int>{1});
+}
+
 TEST_F(CommandTest, CancelledPrinterDialogPrintsNothing)
 {
     createShown();

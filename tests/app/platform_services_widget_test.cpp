@@ -10,11 +10,14 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 #include "app/QtAppServices.h"
 #include "platform_dialog_closer.h"
@@ -148,6 +151,37 @@ TEST(PrinterSetupTest, TellsWhetherTheDialogWasAccepted)
         QtAppServices services;
         EXPECT_EQ(services.printerSetup(&parent, printer, 9), c.accept);
         EXPECT_TRUE(found);
+    }
+}
+
+// The dialog's page range offers exactly the document's pages.
+TEST(PrinterSetupTest, PageRangeIsBoundedToTheDocumentsPages)
+{
+    struct Case {
+        int pageCount;
+        int last; // the largest page the range's spin boxes take
+    };
+    for (const Case c : {Case{9, 9}, Case{1, 1}, Case{0, 1}}) {
+        QWidget parent;
+        parent.show();
+        QPrinter printer;
+        int minPage = -1;
+        int maxPage = -1;
+        std::vector<std::pair<int, int>> spinRanges;
+        closeNextDialog<QPrintDialog>(
+            [&](QPrintDialog &dialog) {
+                minPage = dialog.minPage();
+                maxPage = dialog.maxPage();
+                for (const char *name : {"from", "to"})
+                    if (const auto *spin = dialog.findChild<QSpinBox *>(QLatin1String(name)))
+                        spinRanges.emplace_back(spin->minimum(), spin->maximum());
+            },
+            [](QPrintDialog &dialog) { dialog.reject(); });
+        QtAppServices services;
+        services.printerSetup(&parent, printer, c.pageCount);
+        EXPECT_EQ(minPage, 1) << c.pageCount;
+        EXPECT_EQ(maxPage, c.last) << c.pageCount;
+        EXPECT_EQ(spinRanges, (std::vector<std::pair<int, int>>{{1, c.last}, {1, c.last}})) << c.pageCount;
     }
 }
 

@@ -97,5 +97,26 @@ TEST(ReportLayoutTest, PageNumbersAndColumns)
         EXPECT_NEAR(edges[c + 1] - edges[c], valueWidth, 1e-9);
 }
 
+TEST(ReportLayoutTest, PagesPickedByRangesInOrderEachOnceCutToTheReport)
+{
+    using Ranges = std::vector<ScheduleReportLayout::PageRange>;
+    struct Case {
+        const char *name;
+        Ranges ranges;
+        int pageCount;
+        std::vector<int> picked;
+    };
+    const Case cases[] = {
+        {"no ranges: every page", {}, 4, {1, 2, 3, 4}},
+        {"one run", {{2, 3}}, 4, {2, 3}},
+        {"runs out of order and overlapping", {{3, 4}, {1, 1}, {2, 3}}, 5, {1, 2, 3, 4}},
+        {"a run past the end is cut", {{3, 9}}, 4, {3, 4}},
+        {"wholly past the end: nothing", {{5, 9}}, 4, {}},
+        {"a report without pages", {{1, 2}}, 0, {}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ScheduleReportLayout::pagesIn(c.ranges, c.pageCount), c.picked) << c.name;
+}
+
 } // namespace
 } // namespace kalvio
