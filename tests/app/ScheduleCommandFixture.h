@@ -19,7 +19,6 @@
 
 namespace kalvio {
 
-
 struct Request {
     int modeButton; // RadioButton3 ("ganri") to RadioButton12 ("seireki")
     const char *mode;

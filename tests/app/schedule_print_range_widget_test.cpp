@@ -38,8 +38,9 @@ QString pdfTitle(const QString &path)
     tool.start(QStringLiteral("pdfinfo"), {path});
     if (!tool.waitForFinished(60000))
         return QStringLiteral("<pdfinfo did not finish>");
-    const auto match = QRegularExpression(QStringLiteral("^Title:\\s+(.*)$"), QRegularExpression::MultilineOption)
-                           .match(QString::fromUtf8(tool.readAllStandardOutput()));
+    const auto match =
+        QRegularExpression(QStringLiteral("^Title:\\s+(.*)$"), QRegularExpression::MultilineOption)
+            .match(QString::fromUtf8(tool.readAllStandardOutput()));
     return match.hasMatch() ? match.captured(1).trimmed() : QString();
 }
 
@@ -156,7 +157,8 @@ TEST_F(PrintRangeTest, RangeWhollyPastTheLastPagePrintsNothingAndSaysSo)
     const auto errors = services.messagesOf(FakeAppServices::Kind::Error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].caption, QStringLiteral("Kalvio"));
-    EXPECT_EQ(errors[0].text, QStringLiteral("選んだページ範囲に印刷するページがありません。表は 9 ページです。"));
+    EXPECT_EQ(errors[0].text,
+              QStringLiteral("選んだページ範囲に印刷するページがありません。表は 9 ページです。"));
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_TRUE(saved().isEmpty());
 }

@@ -1,24 +1,31 @@
 // The window on a real X server (run under xvfb-run, without a window
 // manager): its outer size, the keyboard focus at start, the grid's header
 // row painted after a calculation and the widest dates in the pickers, read
-// back from the screen.  Leaves the screenshots kalvio-window.png and
-// kalvio-dates.png in the working folder.
+// back from the screen, and what the printer dialog offers for the report.  Leaves the screenshots
+// kalvio-window.png and kalvio-dates.png in the working folder.
 #include <QApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "FakeAppServices.h"
 #include "app/DatePicker.h"
+#include "app/QtAppServices.h"
+#include "app/ResultGridMenu.h"
 #include "app/ResultGridView.h"
 #include "app/kihon.h"
 #include "controls/NValEdit.h"
+#include "platform_dialog_closer.h"
 
 namespace kalvio {
 namespace {
@@ -156,6 +163,46 @@ TEST(WindowOnX, TheWidestDatesShowWholeInThePickers)
     ASSERT_TRUE(other->hasFocus());
     EXPECT_EQ(picker->date(), QDate(2026, 12, 28));
     checkShownWhole(QStringLiteral("2026/12/28"), "after typing the day");
+}
+
+// Qt names the file it offers for printing to PDF after the document only on
+// X, so the offered name is checked here, in the real dialog.
+TEST(WindowOnX, PrinterDialogOffersTheReportsPagesAndTheWholeNameOfTheCalculation)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run this under xvfb-run";
+    QTemporaryDir dir;
+    QtAppServices services;
+    TForm1 form(services, dir.filePath(QStringLiteral("kalvio")));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitFor([&form] { return form.activationDone(); }, 5000));
+    for (const char *radio : {"RadioButton2", "RadioButton3"}) // months, equal instalments
+        QTest::mouseClick(form.findChild<QRadioButton *>(QLatin1String(radio)), Qt::LeftButton, {},
+                          QPoint(6, 6));
+    const char *keys[] = {"30000000", "1.5", "420"};
+    for (int n = 1; n <= 3; ++n)
+        QTest::keyClicks(form.findChild<NValEdit *>(QStringLiteral("NValEdit%1").arg(n)),
+                         QString::fromLatin1(keys[n - 1]));
+    QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
+    QTest::qWait(200);
+
+    QString offered;
+    std::vector<int> lastPages;
+    bool found = false;
+    test::closeNextDialog<QPrintDialog>(
+        [&](QPrintDialog &dialog) {
+            found = true;
+            if (const auto *file = dialog.findChild<QLineEdit *>(QStringLiteral("filename")))
+                offered = file->text();
+            for (const char *name : {"from", "to"})
+                if (const auto *spin = dialog.findChild<QSpinBox *>(QLatin1String(name)))
+                    lastPages.push_back(spin->maximum());
+        },
+        [](QPrintDialog &dialog) { dialog.reject(); });
+    form.findChild<ResultGridMenu *>()->printAction()->trigger();
+    ASSERT_TRUE(found);
+    EXPECT_EQ(QFileInfo(offered).fileName().toStdString(), "元利均等_30000000円_1.5%_420か月.pdf");
+    EXPECT_EQ(lastPages, (std::vector<int>{9, 9}));
 }
 
 } // namespace
