@@ -1,6 +1,6 @@
 // The entry field widget: the user never edits the text directly; every key,
-// click, focus change and command goes to the model, and the widget then shows
-// the model's text and selection.
+// click, focus change and command goes to the input handler, and the widget
+// then shows the model's text and selection.
 #include "controls/NValEdit.h"
 
 #include <QContextMenuEvent>
@@ -40,9 +40,11 @@ int charactersForUnits(const QString &text, int units)
 
 NValEdit::NValEdit(QWidget *parent)
     : QLineEdit(parent),
-      model_(std::make_unique<NValEditModel>(palette().color(QPalette::Active, QPalette::Text).rgba()))
+      model_(std::make_unique<NValEditModel>(palette().color(QPalette::Active, QPalette::Text).rgba())),
+      input_(*model_)
 {
-    model_->setHooks(makeHooks());
+    model_->setHooks(makeModelHooks());
+    input_.setHooks(makeInputHooks());
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setAcceptDrops(false);
     setDragEnabled(false);
@@ -52,9 +54,20 @@ NValEdit::NValEdit(QWidget *parent)
 
 NValEdit::~NValEdit() = default;
 
-NValEditModel::Hooks NValEdit::makeHooks()
+NValEditModel::Hooks NValEdit::makeModelHooks()
 {
     NValEditModel::Hooks hooks;
+    hooks.changed = [this] {
+        syncText();
+        emit changed();
+    };
+    hooks.fontColor = [this](NValEditModel::Color color) { applyFontColor(color); };
+    return hooks;
+}
+
+NValEditInput::Hooks NValEdit::makeInputHooks()
+{
+    NValEditInput::Hooks hooks;
     hooks.beep = [this] { services().beep(); };
     hooks.clipboardText = [this]() -> std::optional<std::string> {
         const std::optional<QString> text = services().clipboardText();
@@ -65,11 +78,6 @@ NValEditModel::Hooks NValEdit::makeHooks()
     hooks.setClipboardText = [this](const std::string &text) {
         services().setClipboardText(QString::fromStdString(text));
     };
-    hooks.changed = [this] {
-        syncText();
-        emit changed();
-    };
-    hooks.fontColor = [this](NValEditModel::Color color) { applyFontColor(color); };
     return hooks;
 }
 
@@ -230,7 +238,7 @@ const NValEditModel &NValEdit::model() const
 
 void NValEdit::setTextFromOutside(const QString &text)
 {
-    run([&] { model_->setTextFromOutside(text.toStdString(), parentWidget() != nullptr); });
+    run([&] { input_.setTextFromOutside(text.toStdString(), parentWidget() != nullptr); });
 }
 
 void NValEdit::onBaseTextChanged(const QString &text)
@@ -295,20 +303,20 @@ bool NValEdit::handleKeyDown(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Backspace:
-        run([this] { model_->backspace(); });
+        run([this] { input_.backspace(); });
         break;
     case Qt::Key_Delete:
-        run([this] { model_->deleteKey(); }); // Shift+Delete never cuts
+        run([this] { input_.deleteKey(); }); // Shift+Delete never cuts
         break;
     case Qt::Key_Escape:
         if (windowTakesEnterAndEscape()) {
             event->ignore();
             return true;
         }
-        run([this] { model_->escape(); });
+        run([this] { input_.escape(); });
         break;
     case Qt::Key_Home:
-        run([this] { model_->home(); });
+        run([this] { input_.home(); });
         break;
     case Qt::Key_Left:
         break; // the caret stays at the end
@@ -354,7 +362,7 @@ void NValEdit::handleCharacter(QKeyEvent *event)
     else if (ctrl && !alt && key >= Qt::Key_A && key <= Qt::Key_Z)
         command = static_cast<char32_t>(key - Qt::Key_A + 1); // the control character the key types
     if (command != 0) {
-        run([&] { model_->keyPress(command); });
+        run([&] { input_.keyPress(command); });
         event->accept();
         return;
     }
@@ -375,7 +383,7 @@ void NValEdit::handleCharacter(QKeyEvent *event)
     if (!ctrl) {
         run([&] {
             for (char32_t ch : typed.toUcs4())
-                model_->keyPress(ch);
+                input_.keyPress(ch);
         });
     }
     event->accept();
@@ -404,10 +412,10 @@ void NValEdit::focusInEvent(QFocusEvent *event)
     model_->setReadOnly(isReadOnly());
     if (event->reason() == Qt::MouseFocusReason) {
         // Qt moves the focus before it delivers the press that caused it.
-        model_->mouseActivate();
+        input_.mouseActivate();
         focusedByThisPress_ = true;
     }
-    model_->focusIn();
+    input_.focusIn();
     syncFromModel();
 }
 
@@ -419,13 +427,13 @@ void NValEdit::focusOutEvent(QFocusEvent *event)
         syncFromModel();
         return;
     }
-    run([this] { model_->focusOut(); });
+    run([this] { input_.focusOut(); });
 }
 
 void NValEdit::mousePressEvent(QMouseEvent *event)
 {
     if (!focusedByThisPress_)
-        model_->mouseActivate();
+        input_.mouseActivate();
     focusedByThisPress_ = false;
     if (event->button() == Qt::MiddleButton) {
         event->accept(); // no selection paste
@@ -438,7 +446,7 @@ void NValEdit::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::MiddleButton)
         QLineEdit::mouseReleaseEvent(event);
-    run([this] { model_->mouseUp(); });
+    run([this] { input_.mouseUp(); });
     event->accept();
 }
 
@@ -451,7 +459,7 @@ void NValEdit::mouseDoubleClickEvent(QMouseEvent *event)
     QLineEdit::mouseDoubleClickEvent(event); // selects a word
     if (event->button() == Qt::LeftButton) {
         pushSelection();
-        model_->doubleClick();
+        input_.doubleClick();
     }
 }
 
@@ -467,20 +475,20 @@ std::unique_ptr<QMenu> NValEdit::createContextMenu()
     const int length = charactersForUnits(text(), static_cast<int>(text().size()));
 
     QAction *undo =
-        menu->addAction(QStringLiteral("元に戻す(&U)"), this, [this] { run([this] { model_->undo(); }); });
+        menu->addAction(QStringLiteral("元に戻す(&U)"), this, [this] { run([this] { input_.undo(); }); });
     undo->setEnabled(editable && model_->CanUndo());
     menu->addSeparator();
     QAction *cut =
-        menu->addAction(QStringLiteral("切り取り(&T)"), this, [this] { run([this] { model_->cut(); }); });
+        menu->addAction(QStringLiteral("切り取り(&T)"), this, [this] { run([this] { input_.cut(); }); });
     cut->setEnabled(editable && selected);
     QAction *copy =
-        menu->addAction(QStringLiteral("コピー(&C)"), this, [this] { run([this] { model_->copy(); }); });
+        menu->addAction(QStringLiteral("コピー(&C)"), this, [this] { run([this] { input_.copy(); }); });
     copy->setEnabled(selected);
     QAction *paste =
-        menu->addAction(QStringLiteral("貼り付け(&P)"), this, [this] { run([this] { model_->paste(); }); });
+        menu->addAction(QStringLiteral("貼り付け(&P)"), this, [this] { run([this] { input_.paste(); }); });
     paste->setEnabled(editable && hasClipboardText);
     QAction *clear =
-        menu->addAction(QStringLiteral("削除(&D)"), this, [this] { run([this] { model_->clear(); }); });
+        menu->addAction(QStringLiteral("削除(&D)"), this, [this] { run([this] { input_.clear(); }); });
     clear->setEnabled(editable && selected);
     menu->addSeparator();
     QAction *selectAll = menu->addAction(QStringLiteral("すべて選択(&A)"), this,

@@ -1,5 +1,6 @@
 // The numeric entry field: a right-aligned QLineEdit that routes every key,
-// mouse, focus and clipboard event to NValEditModel.
+// mouse, focus and clipboard event to NValEditInput, which works on
+// NValEditModel.
 //
 // AGREED PUBLIC SURFACE (used by the main window); the owner of this class
 // may add to it but keeps these signatures.
@@ -10,6 +11,7 @@
 
 #include <memory>
 
+#include "controls/NValEditInput.h"
 #include "controls/NValEditModel.h"
 #include "controls/SystemControlServices.h"
 #include "numeric/Extended.h"
@@ -90,7 +92,8 @@ protected:
 
 private:
     ControlServices &services();
-    NValEditModel::Hooks makeHooks();
+    NValEditModel::Hooks makeModelHooks();
+    NValEditInput::Hooks makeInputHooks();
     // Runs a model operation between taking the widget's selection into the
     // model and bringing the model's text and selection back.
     template <class Operation> void run(Operation &&operation);
@@ -106,6 +109,7 @@ private:
     void onBaseTextChanged(const QString &text);
 
     std::unique_ptr<NValEditModel> model_;
+    NValEditInput input_; // works on *model_
     SystemControlServices systemServices_;
     ControlServices *services_ = nullptr;
     bool syncing_ = false;

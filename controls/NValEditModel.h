@@ -1,9 +1,11 @@
 // The value logic of the numeric entry field, free of any widget: the
 // properties and their run-time corrections, the Value setter, the shown text,
-// reading text as a number, and the keystroke state machine.
+// reading text as a number, the font colour, and the state of the entry in
+// progress that the keystroke handling (NValEditInput) works on.
 //
 // AGREED PUBLIC SURFACE (used by the widget, the CLI and the main window);
-// the owner of this class may add to it but keeps these signatures.
+// the owner of this class may add to it but keeps these signatures. The keys,
+// edit commands, focus and mouse live in NValEditInput.
 //
 // The model keeps its own copy of what the edit window holds: the text, the
 // selection (start and length in characters of the text), the undo buffer and
@@ -29,11 +31,16 @@ public:
 
     // What the model needs from its surroundings; every hook may be left empty.
     struct Hooks {
-        std::function<void()> beep;
-        std::function<std::optional<std::string>()> clipboardText; // nullopt: no text on the clipboard
-        std::function<void(const std::string &)> setClipboardText;
         std::function<void()> changed;        // OnChange: the shown text really changed
         std::function<void(Color)> fontColor; // the model changes the font colour itself
+    };
+
+    // The entry in progress: what typing has built so far, beyond the number.
+    struct Entry {
+        int digitCount = 0;
+        int decimalCount = 0;
+        bool pointEntered = false;
+        bool minusEntered = false;
     };
 
     NValEditModel();
@@ -42,44 +49,44 @@ public:
 
     void setHooks(Hooks hooks);
 
-    int MaxDigits() const;
+    int MaxDigits() const { return maxDigits_; }
     void setMaxDigits(int digits);
-    bool PrmtNegative() const;
+    bool PrmtNegative() const { return prmtNegative_; }
     void setPrmtNegative(bool allowed);
-    int FixDecimal() const;
+    int FixDecimal() const { return fixDecimal_; }
     void setFixDecimal(int decimals);
-    bool DelAllClear() const;
-    void setDelAllClear(bool on);
-    char LeadingChar() const;
+    bool DelAllClear() const { return delAllClear_; }
+    void setDelAllClear(bool on) { delAllClear_ = on; }
+    char LeadingChar() const { return leadingChar_; }
     void setLeadingChar(char ch);
-    bool ZeroDisplay() const;
+    bool ZeroDisplay() const { return zeroDisplay_; }
     void setZeroDisplay(bool on);
-    Extended Value() const;
+    Extended Value() const { return value_; }
     void setValue(Extended value); // the Value setter, with its corrections
-    bool PutAComma() const;
+    bool PutAComma() const { return putAComma_; }
     void setPutAComma(bool on);
-    bool EnterNext() const;
-    void setEnterNext(bool on);
-    bool ArrowNext() const;
-    void setArrowNext(bool on);
-    Color MinusColor() const;
+    bool EnterNext() const { return enterNext_; }
+    void setEnterNext(bool on) { enterNext_ = on; }
+    bool ArrowNext() const { return arrowNext_; }
+    void setArrowNext(bool on) { arrowNext_ = on; }
+    Color MinusColor() const { return minusColor_; }
     void setMinusColor(Color color);
 
     // Properties of the edit window itself.
-    bool ReadOnly() const;
-    void setReadOnly(bool on);
-    bool AutoSelect() const;
-    void setAutoSelect(bool on);
-    bool Modified() const;
-    void setModified(bool on);
+    bool ReadOnly() const { return readOnly_; }
+    void setReadOnly(bool on) { readOnly_ = on; }
+    bool AutoSelect() const { return autoSelect_; }
+    void setAutoSelect(bool on) { autoSelect_ = on; }
+    bool Modified() const { return modified_; }
+    void setModified(bool on) { modified_ = on; }
 
     // Stored-settings reading: the setters run, nothing is shown, no change fires.
-    void beginLoading();
+    void beginLoading() { loading_ = true; }
     void loaded();
-    bool Loading() const;
+    bool Loading() const { return loading_; }
 
     // The text the field shows (UTF-8).
-    const std::string &Text() const;
+    const std::string &Text() const { return text_; }
 
     // Reads a text (UTF-8, full-width forms allowed) as the field reads
     // pasted text; 0 when it is not a number.
@@ -89,79 +96,68 @@ public:
 
     // The largest magnitude and the smallest non-zero magnitude the current
     // MaxDigits and FixDecimal allow.
-    Extended MaxMagnitude() const;
-    Extended ZeroLimit() const;
+    Extended MaxMagnitude() const { return maxMagnitude_; }
+    Extended ZeroLimit() const { return zeroLimit_; }
     // The text ShowValue builds for x from the current state, without showing it.
     std::string BuildText(Extended x) const;
     // The number the text was last built from (differs from Value for a
     // number too small to show).
-    Extended ShownValue() const;
+    Extended ShownValue() const { return shownValue_; }
 
     // Selection of the shown text, in characters.
-    int SelStart() const;
-    int SelLength() const;
+    int SelStart() const { return selStart_; }
+    int SelLength() const { return selLength_; }
     void setSelection(int start, int length);
     void selectAll();
     std::string SelText() const;
-    bool CanUndo() const;
-
-    // Typed characters (after the key-down handling): digits, "-", ".",
-    // Ctrl+C/V/X/Z as codes 3/22/24/26; anything else is swallowed.
-    void keyPress(char32_t ch);
-    void digit(int d);
-    void minusKey();
-    void pointKey();
-    // Keys handled on key down.
-    void backspace();
-    void deleteKey();
-    void escape();
-    void home();
-    // The edit commands. paste reads the clipboard through the hook;
-    // pasteText takes the clipboard's content directly. cut and copy return
-    // what went to the clipboard (nothing when nothing is selected).
-    void paste();
-    void pasteText(const std::optional<std::string> &clipboard);
-    std::optional<std::string> cut();
-    std::optional<std::string> copy();
-    void clear();
-    void undo();
-    // Text written into the window by anyone else; hasParent: the field sits in a window.
-    void setTextFromOutside(std::string_view text, bool hasParent = true);
-
-    // Focus and mouse.
-    void mouseActivate(); // a mouse button went down over the field
-    void focusIn();
-    void focusOut();
-    void doubleClick();
-    void mouseUp();
+    bool CanUndo() const { return undoText_.has_value(); }
 
     // Font colour: the notification that the font changed, with its new colour.
     void fontColorChanged(Color color);
-    Color FontColor() const;
-    Color NormalColor() const;
-    bool ColorUpdating() const;
+    Color FontColor() const { return fontColor_; }
+    Color NormalColor() const { return normalColor_; }
+    bool ColorUpdating() const { return colorUpdating_; }
 
     // The state of the entry in progress.
-    int DigitCount() const;
-    int DecimalCount() const;
-    bool PointEntered() const;
-    bool MinusEntered() const;
-    Extended SavedValue() const;
-    bool FocusByMouse() const;
-    bool AfterDblClick() const;
-    bool ParseSetText() const;
+    int DigitCount() const { return entry_.digitCount; }
+    int DecimalCount() const { return entry_.decimalCount; }
+    bool PointEntered() const { return entry_.pointEntered; }
+    bool MinusEntered() const { return entry_.minusEntered; }
+    Extended SavedValue() const { return savedValue_; }
+    bool FocusByMouse() const { return focusByMouse_; }
+    bool AfterDblClick() const { return afterDblClick_; }
+    bool ParseSetText() const { return parseSetText_; }
+
+    // For the keystroke handling, which changes the number without the
+    // Value setter's corrections so that the entry in progress stays as typed.
+    const Entry &CurrentEntry() const { return entry_; }
+    // Puts the entry and its number in place without showing them (a refused
+    // key leaves them so).
+    void setEntry(const Entry &entry, Extended value);
+    // Value := x, untested, then the text is built from x and the entry.
+    void storeValue(Extended x);
+    void setSavedValue(Extended value) { savedValue_ = value; }
+    void setFocusByMouse(bool on) { focusByMouse_ = on; }
+    void setAfterDblClick(bool on) { afterDblClick_ = on; }
+    int TextLength() const; // in characters
+    // The edit window's own commands on its text: clear removes the
+    // selected characters, undo swaps the text with the undo buffer, and
+    // writing a text keeps it as characters and empties the undo buffer.
+    void deleteSelection();
+    void undoLastEdit();
+    void writeWindowText(std::string_view text);
+
+    // How the entry writes its number with the digits and decimals typed
+    // (no separators, no leading character), and reads such a text back.
+    static std::string EntryText(Extended x, int digits, int decimals);
+    static Extended ReadEntryText(std::string_view text);
 
 private:
     void updateLimits();
-    void storeValue(Extended x);
     void showValue(Extended x);
     void setBaseText(std::string text);
     void textChanged();
-    void deleteSelection();
-    void entryReset(bool keepSign = false);
-    void beep() const;
     void setFontColor(Color color);
-    int textLength() const;
 
     Hooks hooks_;
 
@@ -185,10 +181,7 @@ private:
     bool loading_ = false;
     bool changeDetached_ = false;
 
-    int digitCount_ = 0;
-    int decimalCount_ = 0;
-    bool pointEntered_ = false;
-    bool minusEntered_ = false;
+    Entry entry_;
     Extended savedValue_ = 0;
     bool focusByMouse_ = false;
     bool afterDblClick_ = false;

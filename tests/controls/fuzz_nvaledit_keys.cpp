@@ -1,7 +1,8 @@
 // Fuzz target: random sequences of keys, clipboard commands, focus and mouse
-// events and property changes on the entry field's model. After every step
-// the number stays within the field's limits, the digit count within
-// MaxDigits, and the text is what the shown number and the state build.
+// events through the entry field's input handler, and property changes on its
+// model. After every step the number stays within the field's limits, the
+// digit count within MaxDigits, and the text is what the shown number and the
+// state build.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -10,12 +11,14 @@
 #include <optional>
 #include <string>
 
+#include "controls/NValEditInput.h"
 #include "controls/NValEditModel.h"
 #include "numeric/NumberText.h"
 
 namespace {
 
 using kalvio::Extended;
+using kalvio::NValEditInput;
 using kalvio::NValEditModel;
 
 void check(bool condition)
@@ -88,7 +91,7 @@ void checkInvariants(const NValEditModel &m)
           m.FixDecimal() < m.MaxDigits());
 }
 
-void step(NValEditModel &m, Input &in)
+void step(NValEditModel &m, NValEditInput &input, Input &in)
 {
     static const char keys[] = "0123456789-.";
     const std::uint8_t op = in.byte();
@@ -105,53 +108,53 @@ void step(NValEditModel &m, Input &in)
     case 9:
     case 10:
     case 11:
-        m.keyPress(static_cast<char32_t>(keys[op % 40]));
+        input.keyPress(static_cast<char32_t>(keys[op % 40]));
         break;
     case 12:
-        m.backspace();
+        input.backspace();
         break;
     case 13:
-        m.deleteKey();
+        input.deleteKey();
         break;
     case 14:
-        m.escape();
+        input.escape();
         break;
     case 15:
-        m.home();
+        input.home();
         break;
     case 16:
-        m.pasteText(in.text());
+        input.pasteText(in.text());
         break;
     case 17:
-        m.pasteText(std::nullopt);
+        input.pasteText(std::nullopt);
         break;
     case 18:
-        m.keyPress(24);
+        input.keyPress(24);
         break;
     case 19:
-        m.clear();
+        input.clear();
         break;
     case 20:
-        m.keyPress(26);
+        input.keyPress(26);
         break;
     case 21:
         m.selectAll();
         break;
     case 22:
-        m.focusIn();
+        input.focusIn();
         break;
     case 23:
-        m.mouseActivate();
-        m.focusIn();
+        input.mouseActivate();
+        input.focusIn();
         break;
     case 24:
-        m.focusOut();
+        input.focusOut();
         break;
     case 25:
-        m.mouseUp();
+        input.mouseUp();
         break;
     case 26:
-        m.doubleClick();
+        input.doubleClick();
         break;
     case 27: {
         const int start = in.byte() % 24;
@@ -194,13 +197,13 @@ void step(NValEditModel &m, Input &in)
     default:
         switch (in.byte() % 4) {
         case 0:
-            m.setTextFromOutside(in.text());
+            input.setTextFromOutside(in.text());
             break;
         case 1:
-            m.keyPress(static_cast<char32_t>(in.byte()));
+            input.keyPress(static_cast<char32_t>(in.byte()));
             break;
         case 2:
-            m.copy();
+            input.copy();
             break;
         default:
             if (m.Loading())
@@ -219,6 +222,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     Input in(data, size);
     NValEditModel m;
+    NValEditInput input(m);
     m.beginLoading();
     const int maxDigits = 1 + in.byte() % 15;
     m.setMaxDigits(maxDigits);
@@ -229,7 +233,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     m.loaded();
     checkInvariants(m);
     for (int steps = 0; steps < 1000 && !in.empty(); ++steps) {
-        step(m, in);
+        step(m, input, in);
         checkInvariants(m);
     }
     return 0;

@@ -1,5 +1,6 @@
-// The entry field's keystroke state machine, edit commands, focus and mouse
-// on the model, driven by scripts of keys with the text expected after each.
+// The entry field's keystroke state machine, edit commands, focus and mouse,
+// driven through the input handler against a model by scripts of keys with
+// the text expected after each.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -15,45 +16,45 @@ namespace {
 // X Ctrl+X, V Ctrl+V, Z Ctrl+Z, R read-only on.
 void play(CountingModel &f, char key)
 {
-    NValEditModel &m = f.model;
+    NValEditInput &in = f.input;
     switch (key) {
     case 'B':
-        m.backspace();
+        in.backspace();
         break;
     case 'D':
-        m.deleteKey();
+        in.deleteKey();
         break;
     case 'E':
-        m.escape();
+        in.escape();
         break;
     case 'H':
-        m.home();
+        in.home();
         break;
     case 'T':
-        m.focusIn();
+        in.focusIn();
         break;
     case 'C':
-        m.mouseActivate();
-        m.focusIn();
-        m.mouseUp();
+        in.mouseActivate();
+        in.focusIn();
+        in.mouseUp();
         break;
     case 'O':
-        m.focusOut();
+        in.focusOut();
         break;
     case 'X':
-        m.keyPress(24);
+        in.keyPress(24);
         break;
     case 'V':
-        m.keyPress(22);
+        in.keyPress(22);
         break;
     case 'Z':
-        m.keyPress(26);
+        in.keyPress(26);
         break;
     case 'R':
-        m.setReadOnly(true);
+        f.model.setReadOnly(true);
         break;
     default:
-        m.keyPress(static_cast<char32_t>(key));
+        in.keyPress(static_cast<char32_t>(key));
         break;
     }
 }
@@ -149,7 +150,7 @@ TEST(NValEditKeyState, TypedTrailingZerosCountAsDigits)
     CountingModel f;
     f.load(kRate);
     for (char ch : std::string("12.50"))
-        f.model.keyPress(static_cast<char32_t>(ch));
+        f.input.keyPress(static_cast<char32_t>(ch));
     EXPECT_EQ(f.model.DigitCount(), 4);
     EXPECT_EQ(f.model.DecimalCount(), 2);
     EXPECT_EQ(f.model.Value(), Dec("12.5"));
@@ -159,7 +160,7 @@ TEST(NValEditKeyState, DecimalPointWithoutDecimalsBeepsAndForgetsThePoint)
 {
     CountingModel f;
     f.load(kPrincipal, 12);
-    f.model.pointKey();
+    f.input.pointKey();
     EXPECT_EQ(f.beeps, 1);
     EXPECT_FALSE(f.model.PointEntered());
     EXPECT_EQ(f.model.Text(), "12");
@@ -170,7 +171,7 @@ TEST(NValEditKeyState, OtherCharactersSwallowedSilently)
     CountingModel f;
     f.load(kPrincipal, 12);
     for (char32_t ch : {U'a', U' ', U'+', U',', U'\b', U'\r', U'\x1b', U'\t', U'\x01', U'\x19', U'１'})
-        f.model.keyPress(ch);
+        f.input.keyPress(ch);
     EXPECT_EQ(f.model.Text(), "12");
     EXPECT_EQ(f.beeps, 0);
     EXPECT_EQ(f.changes, 0);
@@ -180,10 +181,10 @@ TEST(NValEditKeyState, DeleteWithoutDelAllClearNeedsASelection)
 {
     CountingModel f;
     f.model.setValue(5);
-    f.model.deleteKey();
+    f.input.deleteKey();
     EXPECT_EQ(f.model.Value(), 5);
-    f.model.home();
-    f.model.deleteKey();
+    f.input.home();
+    f.input.deleteKey();
     EXPECT_EQ(f.model.Value(), 0);
 }
 
@@ -191,9 +192,9 @@ TEST(NValEditKeyState, EachTypedDigitIsOneChange)
 {
     CountingModel f;
     f.load(kPrincipal);
-    f.model.focusIn();
+    f.input.focusIn();
     for (char ch : std::string("1234"))
-        f.model.keyPress(static_cast<char32_t>(ch));
+        f.input.keyPress(static_cast<char32_t>(ch));
     EXPECT_EQ(f.changes, 4);
 }
 
@@ -213,7 +214,7 @@ TEST_P(NValEditPaste, ReplacesTheWholeNumber)
     CountingModel f;
     f.load(c.field, 42);
     f.clipboard = c.clipboard;
-    f.model.keyPress(22);
+    f.input.keyPress(22);
     EXPECT_EQ(f.model.Value(), Dec(c.value));
     EXPECT_EQ(f.model.Text(), c.text);
     EXPECT_EQ(f.beeps, 0);
@@ -244,7 +245,7 @@ TEST(NValEditCommands, PasteInReadOnlySwallowed)
     f.load(kPrincipal, 42);
     f.clipboard = "7";
     f.model.setReadOnly(true);
-    f.model.keyPress(22);
+    f.input.keyPress(22);
     EXPECT_EQ(f.model.Value(), 42);
 }
 
@@ -253,7 +254,7 @@ TEST(NValEditCommands, CutPutsTheShownCharactersOnTheClipboard)
     CountingModel f;
     f.load(kPrincipal, 1234567);
     f.model.setSelection(2, 5); // "234,5"
-    f.model.keyPress(24);
+    f.input.keyPress(24);
     EXPECT_EQ(f.clipboard, "234,5");
     EXPECT_EQ(f.model.Value(), 0);
     EXPECT_EQ(f.model.Text(), "0");
@@ -264,7 +265,7 @@ TEST(NValEditCommands, CutWithNothingSelectedLeavesTheClipboard)
     CountingModel f;
     f.load(kPrincipal, 99);
     f.clipboard = "old";
-    EXPECT_EQ(f.model.cut(), std::nullopt);
+    EXPECT_EQ(f.input.cut(), std::nullopt);
     EXPECT_EQ(f.clipboard, "old");
     EXPECT_EQ(f.model.Value(), 0);
 }
@@ -274,8 +275,8 @@ TEST(NValEditCommands, CopyInReadOnly)
     CountingModel f;
     f.load(kPrincipal, 1234);
     f.model.setReadOnly(true);
-    f.model.home();
-    f.model.keyPress(3);
+    f.input.home();
+    f.input.keyPress(3);
     EXPECT_EQ(f.clipboard, "1,234");
     EXPECT_EQ(f.model.Value(), 1234);
 }
@@ -285,7 +286,7 @@ TEST(NValEditCommands, ClearEmptiesTheField)
     CountingModel f;
     f.load(kPrincipal, 1234);
     f.model.selectAll();
-    f.model.clear();
+    f.input.clear();
     EXPECT_EQ(f.model.Value(), 0);
     EXPECT_EQ(f.model.Text(), "0");
     EXPECT_FALSE(f.model.CanUndo());
@@ -298,10 +299,10 @@ TEST(NValEditCommands, UndoAfterCutOfABlankZeroField)
     CountingModel f;
     f.model.setValue(5);
     f.model.selectAll();
-    f.model.cut();
+    f.input.cut();
     EXPECT_EQ(f.model.Text(), "");
     ASSERT_TRUE(f.model.CanUndo());
-    f.model.undo();
+    f.input.undo();
     EXPECT_EQ(f.model.Text(), "5");
     EXPECT_EQ(f.model.Value(), 5);
 }
@@ -311,7 +312,7 @@ TEST(NValEditCommands, UndoReadsTheShownText)
     CountingModel f;
     f.load(kFree, Dec("12.345"));
     f.model.setFixDecimal(-1);
-    f.model.keyPress(26);
+    f.input.keyPress(26);
     EXPECT_EQ(f.model.Value(), Dec("12.345"));
 }
 
@@ -319,11 +320,11 @@ TEST(NValEditSetText, FromOutsideReadAsANumber)
 {
     CountingModel f;
     f.load(kPrincipal, 5);
-    f.model.setTextFromOutside("１，２３４");
+    f.input.setTextFromOutside("１，２３４");
     EXPECT_EQ(f.model.Value(), 1234);
     EXPECT_EQ(f.model.Text(), "1,234");
     EXPECT_EQ(f.model.SelStart(), 5);
-    f.model.setTextFromOutside("abc");
+    f.input.setTextFromOutside("abc");
     EXPECT_EQ(f.model.Value(), 0);
     EXPECT_EQ(f.model.Text(), "0");
 }
@@ -331,7 +332,8 @@ TEST(NValEditSetText, FromOutsideReadAsANumber)
 TEST(NValEditSetText, KeptAsTextBeforeTheFirstShow)
 {
     NValEditModel m;
-    m.setTextFromOutside("abc");
+    NValEditInput input(m);
+    input.setTextFromOutside("abc");
     EXPECT_EQ(m.Text(), "abc");
     EXPECT_EQ(m.Value(), 0);
 }
@@ -340,7 +342,7 @@ TEST(NValEditSetText, KeptAsTextWithoutAParentWindow)
 {
     CountingModel f;
     f.load(kPrincipal, 5);
-    f.model.setTextFromOutside("12", false);
+    f.input.setTextFromOutside("12", false);
     EXPECT_EQ(f.model.Text(), "12");
     EXPECT_EQ(f.model.Value(), 5);
 }
@@ -349,14 +351,14 @@ TEST(NValEditFocus, TabSelectsClickDoesNot)
 {
     CountingModel f;
     f.load(kPrincipal, 1234);
-    f.model.focusIn();
+    f.input.focusIn();
     EXPECT_EQ(f.model.SelStart(), 0);
     EXPECT_EQ(f.model.SelLength(), 5);
-    f.model.focusOut();
+    f.input.focusOut();
     EXPECT_EQ(f.model.SelLength(), 0);
-    f.model.mouseActivate();
+    f.input.mouseActivate();
     EXPECT_TRUE(f.model.FocusByMouse());
-    f.model.focusIn();
+    f.input.focusIn();
     EXPECT_FALSE(f.model.FocusByMouse());
     EXPECT_EQ(f.model.SelLength(), 0);
 }
@@ -366,7 +368,7 @@ TEST(NValEditFocus, NoAutoSelect)
     CountingModel f;
     f.load(kPrincipal, 1234);
     f.model.setAutoSelect(false);
-    f.model.focusIn();
+    f.input.focusIn();
     EXPECT_EQ(f.model.SelLength(), 0);
 }
 
@@ -379,7 +381,7 @@ TEST(NValEditMouse, ReleaseKeepsOnlyAWholeSelection)
     } cases[] = {{2, 3, 9, 0}, {0, 9, 0, 9}, {4, 0, 9, 0}, {0, 8, 9, 0}};
     for (const auto &c : cases) {
         f.model.setSelection(c.start, c.length);
-        f.model.mouseUp();
+        f.input.mouseUp();
         EXPECT_EQ(f.model.SelStart(), c.afterStart) << c.start << "+" << c.length;
         EXPECT_EQ(f.model.SelLength(), c.afterLength) << c.start << "+" << c.length;
     }
@@ -390,12 +392,12 @@ TEST(NValEditMouse, DoubleClickSelectionSurvivesItsRelease)
     CountingModel f;
     f.load(kPrincipal, 1234567);
     f.model.setSelection(2, 3);
-    f.model.doubleClick();
-    f.model.mouseUp();
+    f.input.doubleClick();
+    f.input.mouseUp();
     EXPECT_EQ(f.model.SelStart(), 2);
     EXPECT_EQ(f.model.SelLength(), 3);
     EXPECT_FALSE(f.model.AfterDblClick());
-    f.model.keyPress(U'8'); // typing over a partial selection replaces the whole number
+    f.input.keyPress(U'8'); // typing over a partial selection replaces the whole number
     EXPECT_EQ(f.model.Text(), "8");
 }
 

@@ -1,11 +1,13 @@
 // Shared set-up of the entry field tests: the main window's three field
-// settings, applied the way a loading window applies them, and a model whose
-// beeps, clipboard and change notifications are counted.
+// settings, applied the way a loading window applies them, and a model with
+// its input handler whose beeps, clipboard and change notifications are
+// counted.
 #pragma once
 
 #include <optional>
 #include <string>
 
+#include "controls/NValEditInput.h"
 #include "controls/NValEditModel.h"
 #include "numeric/NumberText.h"
 
@@ -45,21 +47,25 @@ template <class Field> void LoadLikeTheMainWindow(Field &field, FieldSettings se
     field.loaded();
 }
 
-// A model with counted beeps and change notifications and a clipboard of its own.
+// A model and the keys working on it, with counted beeps and change
+// notifications and a clipboard of their own.
 struct CountingModel {
     NValEditModel model;
+    NValEditInput input{model};
     int beeps = 0;
     int changes = 0;
     std::optional<std::string> clipboard;
 
     CountingModel()
     {
-        NValEditModel::Hooks hooks;
-        hooks.beep = [this] { ++beeps; };
-        hooks.changed = [this] { ++changes; };
-        hooks.clipboardText = [this] { return clipboard; };
-        hooks.setClipboardText = [this](const std::string &text) { clipboard = text; };
-        model.setHooks(std::move(hooks));
+        NValEditModel::Hooks modelHooks;
+        modelHooks.changed = [this] { ++changes; };
+        model.setHooks(std::move(modelHooks));
+        NValEditInput::Hooks inputHooks;
+        inputHooks.beep = [this] { ++beeps; };
+        inputHooks.clipboardText = [this] { return clipboard; };
+        inputHooks.setClipboardText = [this](const std::string &text) { clipboard = text; };
+        input.setHooks(std::move(inputHooks));
     }
 
     void load(FieldSettings settings, Extended value = 0) { LoadLikeTheMainWindow(model, settings, value); }

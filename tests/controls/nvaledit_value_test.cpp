@@ -237,7 +237,7 @@ TEST(NValEditProperties, SmallerMaxDigitsEndsALongerEntry)
     CountingModel f;
     f.load(kFree);
     for (char ch : std::string("0.50"))
-        f.model.keyPress(static_cast<char32_t>(ch));
+        f.input.keyPress(static_cast<char32_t>(ch));
     EXPECT_EQ(f.model.DigitCount(), 3);
     f.model.setMaxDigits(2);
     EXPECT_EQ(f.model.DigitCount(), 2);
@@ -259,11 +259,11 @@ TEST(NValEditProperties, PrmtNegativeOffDropsALoneMinus)
 {
     CountingModel f;
     f.load(kFree);
-    f.model.minusKey();
+    f.input.minusKey();
     EXPECT_EQ(f.model.Text(), "-0");
     f.model.setPrmtNegative(false);
     EXPECT_EQ(f.model.Text(), "0");
-    f.model.digit(5);
+    f.input.digit(5);
     EXPECT_EQ(f.model.Value(), 5);
 }
 
@@ -309,7 +309,7 @@ TEST(NValEditFontColour, LoneMinusSignShowsInMinusColor)
 {
     ColourModel f;
     f.model.setMinusColor(kRed);
-    f.model.minusKey();
+    f.input.minusKey();
     EXPECT_EQ(f.model.FontColor(), kRed);
 }
 
