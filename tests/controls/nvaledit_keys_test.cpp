@@ -133,6 +133,8 @@ const ScriptCase kScripts[] = {
     {"BackspaceNegativeDecimal", kFree, "0", "T-.5BB", "0|-0|-0.|-0.5|-0.|0", "0", 0},
     {"ReadOnlyIgnoresEditing", kPrincipal, "5", "RC1BDX-.E", "5|5|5|5|5|5|5|5|5", "5", 0},
     {"HiddenDecimalsRoundedBeforeTyping", kPeriods, "12.5", "C4", "13|134", "134", 0},
+    // A refused digit leaves the text, yet the number has become whole.
+    {"RefusedDigitStillRoundsHiddenDecimals", kPeriods, "123.4", "C4", "123|123", "123", 1},
     // The carry of the shown rounding is a digit: no thirteenth digit after it.
     {"CarriedDigitCountsTowardsMaxDigits", kPrincipal, "99999.6", "C1234567",
      "100,000|1,000,001|10,000,012|100,000,123|1,000,001,234|10,000,012,345|100,000,123,456|100,000,123,456",
