@@ -12,13 +12,28 @@ std::string CalcFault::Message(Kind kind)
 {
     switch (kind) {
     case Kind::DivisionByZero:
-        return "計算中にゼロによる除算が起きたため、計算を中止しました。(division by zero)";
+        return Sentence(kind) + "(division by zero)";
     case Kind::InvalidOperation:
-        return "計算中に無効な浮動小数点演算が起きたため、計算を中止しました。(invalid operation)";
+        return Sentence(kind) + "(invalid operation)";
     case Kind::Overflow:
-        return "計算中に桁あふれが起きたため、計算を中止しました。(overflow)";
+        return Sentence(kind) + "(overflow)";
     case Kind::UnknownMode:
-        return "計算方法が不明なため、計算できません。(unknown calculation mode)";
+        return Sentence(kind) + "(unknown calculation mode)";
+    }
+    return Sentence(kind);
+}
+
+std::string CalcFault::Sentence(Kind kind)
+{
+    switch (kind) {
+    case Kind::DivisionByZero:
+        return "計算中にゼロによる除算が起きたため、計算を中止しました。";
+    case Kind::InvalidOperation:
+        return "計算中に無効な浮動小数点演算が起きたため、計算を中止しました。";
+    case Kind::Overflow:
+        return "計算中に桁あふれが起きたため、計算を中止しました。";
+    case Kind::UnknownMode:
+        return "計算方法が不明なため、計算できません。";
     }
     return "計算を中止しました。";
 }

@@ -16,8 +16,13 @@ public:
 
     Kind kind() const { return kind_; }
 
-    // The text shown to the user for a fault of this kind (UTF-8).
+    // The text the window shows for a fault of this kind (UTF-8): the
+    // Japanese sentence followed by the fault's technical name in English.
     static std::string Message(Kind kind);
+
+    // The Japanese sentence alone, for output that must be Japanese only
+    // (kalvio-cli's error line).
+    static std::string Sentence(Kind kind);
 
 private:
     Kind kind_;

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/CalcFault.h"
 #include "numeric/Extended.h"
 
 namespace kalvio {
@@ -50,6 +51,8 @@ template <class E> struct BasicCalcResult {
     // overflow) ended the request; the texts, rows and totals are then not to
     // be applied.  Only inputs the entry fields never deliver can cause it.
     std::optional<std::string> Fault; // UTF-8 message
+    // Which fault, set with Fault, for a caller that words it its own way.
+    std::optional<CalcFault::Kind> FaultKind;
 };
 
 using CalcResult = BasicCalcResult<Extended>;

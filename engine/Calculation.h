@@ -42,6 +42,7 @@ public:
             result_.TotalValues.reset();
             result_.RowValues.clear();
             result_.Fault = fault.what();
+            result_.FaultKind = fault.kind();
         }
         return std::move(result_);
     }

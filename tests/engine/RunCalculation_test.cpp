@@ -255,6 +255,7 @@ TEST_P(Faults, EndTheRequestWithAMessageAndNoTexts)
     const CalcResult result = RunCalculation(Request(c.mode, c.principal, c.rate, c.periods));
     ASSERT_TRUE(result.Fault);
     EXPECT_EQ(result.Fault->rfind(CalcFault::Message(c.kind), 0), 0U) << *result.Fault;
+    EXPECT_EQ(result.FaultKind, c.kind);
     EXPECT_FALSE(result.TotalValues);
     for (const std::string &header : result.HeaderTexts)
         EXPECT_EQ(header, "");
@@ -288,6 +289,36 @@ const FaultCase kFaults[] = {
 
 INSTANTIATE_TEST_SUITE_P(OutsideTheFieldLimits, Faults, ::testing::ValuesIn(kFaults),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// The window shows Message; kalvio-cli shows the sentence without the
+// English name of the fault.
+TEST(Faults, MessagesForTheWindowAndJapaneseOnlySentences)
+{
+    struct Texts {
+        CalcFault::Kind kind;
+        const char *message;
+        const char *sentence;
+    };
+    for (const Texts &t : {
+             Texts{CalcFault::Kind::DivisionByZero,
+                   "計算中にゼロによる除算が起きたため、計算を中止しました。(division by zero)",
+                   "計算中にゼロによる除算が起きたため、計算を中止しました。"},
+             Texts{CalcFault::Kind::InvalidOperation,
+                   "計算中に無効な浮動小数点演算が起きたため、計算を中止しました。(invalid operation)",
+                   "計算中に無効な浮動小数点演算が起きたため、計算を中止しました。"},
+             Texts{CalcFault::Kind::Overflow, "計算中に桁あふれが起きたため、計算を中止しました。(overflow)",
+                   "計算中に桁あふれが起きたため、計算を中止しました。"},
+             Texts{CalcFault::Kind::UnknownMode,
+                   "計算方法が不明なため、計算できません。(unknown calculation mode)",
+                   "計算方法が不明なため、計算できません。"},
+         }) {
+        EXPECT_EQ(CalcFault::Message(t.kind), t.message);
+        EXPECT_EQ(CalcFault::Sentence(t.kind), t.sentence);
+    }
+    // A fault's detail follows the message in the result, as before.
+    EXPECT_EQ(RunCalculation(Request("Ganri", 1000000, 3, 10)).Fault,
+              "計算方法が不明なため、計算できません。(unknown calculation mode) \"Ganri\"");
+}
 
 TEST(Faults, NegativeRatesAboveMinus100AreNoFault)
 {
