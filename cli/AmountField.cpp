@@ -4,7 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "cli/ErrorLine.h"
+#include "cli/CliMessages.h"
 #include "controls/FullWidth.h"
 #include "controls/NValEditNumberReader.h"
 
@@ -24,7 +24,8 @@ bool writtenNegative(std::string_view text, char leadingChar)
 
 } // namespace
 
-AmountField::AmountField(int maxDigits, int fixDecimal)
+AmountField::AmountField(std::string_view argumentName, int maxDigits, int fixDecimal)
+    : argumentName_(argumentName)
 {
     // In declaration order, as the window's stored settings apply them.
     model_.beginLoading();
@@ -41,17 +42,17 @@ AmountField::AmountField(int maxDigits, int fixDecimal)
 
 AmountField AmountField::Principal()
 {
-    return AmountField(12, 0);
+    return AmountField(CliMessages::kPrincipal, 12, 0);
 }
 
 AmountField AmountField::Rate()
 {
-    return AmountField(5, 3);
+    return AmountField(CliMessages::kRate, 5, 3);
 }
 
 AmountField AmountField::Periods()
 {
-    return AmountField(3, 0);
+    return AmountField(CliMessages::kPeriods, 3, 0);
 }
 
 Extended AmountField::Read(std::string_view text)
@@ -63,9 +64,9 @@ Extended AmountField::Read(std::string_view text)
     if (!read)
         read = NValEditNumberReader::ReadSaturated(text, model_.LeadingChar());
     if ((read && *read < 0) || writtenNegative(text, model_.LeadingChar()))
-        throw std::invalid_argument(ErrorLine::Quote(text) + " is negative; amounts are zero or more");
+        throw std::invalid_argument(CliMessages::NegativeAmount(argumentName_, text));
     if (!read)
-        throw std::invalid_argument(ErrorLine::Quote(text) + " is not a number");
+        throw std::invalid_argument(CliMessages::NotANumber(argumentName_, text));
     const Extended value = *read;
     model_.setValue(value);
     return model_.Value();

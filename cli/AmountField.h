@@ -18,7 +18,8 @@ public:
     static AmountField Periods();
 
     // The field's value after reading the text.  Throws std::invalid_argument
-    // naming the problem when the text is no number or is negative.  Where the
+    // with the user's message, naming the argument and echoing the text, when
+    // the text is no number or is negative.  Where the
     // field would silently take 0 for an unreadable text, this refuses it;
     // a zero spelled out ("0", "0.0", full-width "０") is a number.
     Extended Read(std::string_view text);
@@ -27,8 +28,9 @@ public:
     std::string Show(Extended value);
 
 private:
-    AmountField(int maxDigits, int fixDecimal);
+    AmountField(std::string_view argumentName, int maxDigits, int fixDecimal);
 
+    std::string_view argumentName_;
     NValEditModel model_;
 };
 

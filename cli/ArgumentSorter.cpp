@@ -5,7 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "cli/ErrorLine.h"
+#include "cli/CliMessages.h"
 
 namespace kalvio {
 
@@ -49,12 +49,12 @@ ArgumentSorter::Sorted ArgumentSorter::Sort(const CLI::App &app, const std::vect
         const CLI::Option *option = findOption(app, name, longName);
         if (option == nullptr) {
             if (positionals.empty())
-                return {{}, "unknown option " + ErrorLine::Quote(argument)};
+                return {{}, CliMessages::UnknownOption(argument)};
             positionals.push_back(argument);
             continue;
         }
         if (equals != std::string::npos && isFlag(*option))
-            return {{}, "option --" + name + " takes no value, write just --" + name};
+            return {{}, CliMessages::FlagTakesNoValue(name)};
         options.push_back(argument);
         // An option's value is its own, whatever it looks like.
         if (!isFlag(*option) && equals == std::string::npos && i + 1 < arguments.size())

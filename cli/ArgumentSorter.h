@@ -17,7 +17,7 @@ class ArgumentSorter {
 public:
     struct Sorted {
         std::vector<std::string> arguments; // without the program's name
-        std::string problem;                // when not empty: the bad input, for the error line
+        std::string problem;                // when not empty: the user's message on the bad input
     };
 
     // The rules: an argument naming one of app's options (long "--name" or

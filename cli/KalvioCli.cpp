@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,7 +13,9 @@
 
 #include "cli/AmountField.h"
 #include "cli/ArgumentSorter.h"
+#include "cli/CliMessages.h"
 #include "cli/ErrorLine.h"
+#include "cli/JapaneseHelpFormatter.h"
 #include "cli/JsonReport.h"
 #include "engine/CalcMode.h"
 #include "engine/GridText.h"
@@ -28,9 +30,19 @@ namespace {
 
 constexpr const char *kProgram = "kalvio-cli";
 
+// Lines are broken by hand: CLI11 wraps nothing, and a Japanese line has no
+// spaces to break at.  Each fits 80 terminal columns.
+constexpr const char *kDescription =
+    "Kalvio の計算を 1 回行い、結果の表を標準出力に書き出します。\n"
+    "表の形は、ウィンドウの「Exce」ボタンがクリップボードに入れるものと同じです\n"
+    "（見出しを含めて 102 行、各行はタブで終わる 5 つのセル、改行は CR LF、UTF-8）。\n"
+    "--all では見出しの行と計算した全期間の行（100 期間を超える分も）を、\n"
+    "--csv では全期間を表計算ソフト用の CSV で書き出します。\n";
+
 std::string ModeList()
 {
-    std::string list = "Modes (MODE, exactly as written):\n";
+    std::string list = std::string(CliMessages::kMode) + "の一覧（" + std::string(CliMessages::kMode) +
+                       "には左の名前をそのとおりに書きます）:\n";
     for (const CalcMode &mode : CalcMode::All()) {
         std::string key(mode.Key);
         key.resize(14, ' ');
@@ -39,26 +51,21 @@ std::string ModeList()
     return list;
 }
 
-std::string ModeKeys()
-{
-    std::string keys;
-    for (const CalcMode &mode : CalcMode::All())
-        keys += (keys.empty() ? "" : ", ") + std::string(mode.Key);
-    return keys;
-}
-
-std::string ExtrasProblem(std::vector<std::string> extras)
+std::vector<std::string> Extras(std::vector<std::string> extras)
 {
     // The end of options that the sorted arguments always hold is no extra.
     if (const auto end = std::find(extras.begin(), extras.end(), "--"); end != extras.end())
         extras.erase(end);
-    constexpr std::size_t kListed = 3;
-    std::string list;
-    for (std::size_t i = 0; i < extras.size() && i < kListed; ++i)
-        list += (list.empty() ? "" : ", ") + ErrorLine::Quote(extras[i]);
-    if (extras.size() > kListed)
-        list += " and " + std::to_string(extras.size() - kListed) + " more";
-    return "too many arguments, expected MODE PRINCIPAL RATE PERIODS; not expected: " + list;
+    return extras;
+}
+
+std::vector<std::string> MissingPositionals(const CLI::App &app)
+{
+    std::vector<std::string> missing;
+    for (const CLI::Option *option : app.get_options())
+        if (option->get_positional() && option->count() == 0)
+            missing.push_back(option->get_name(true, false));
+    return missing;
 }
 
 // Every message is one safe line on stderr.
@@ -74,8 +81,7 @@ bool Delivered(std::ostream &out, std::ostream &err)
     if (out)
         return true;
     const int error = errno;
-    Complain(err, std::string("cannot write the output") +
-                      (error != 0 ? ": " + std::string(std::strerror(error)) : ""));
+    Complain(err, CliMessages::OutputNotWritten(error));
     return false;
 }
 
@@ -83,12 +89,12 @@ struct BadInput : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-Extended ReadAmount(AmountField &field, const char *name, const std::string &text)
+Extended ReadAmount(AmountField &field, const std::string &text)
 {
     try {
         return field.Read(text);
     } catch (const std::invalid_argument &problem) {
-        throw BadInput(std::string(name) + " " + problem.what());
+        throw BadInput(problem.what());
     }
 }
 
@@ -96,11 +102,11 @@ Extended ReadAmount(AmountField &field, const char *name, const std::string &tex
 
 int KalvioCli::Run(int argc, const char *const *argv, std::ostream &out, std::ostream &err)
 {
-    CLI::App app("Runs one Kalvio calculation and prints the result table as the window's copy button puts "
-                 "it on the clipboard: 102 lines of five tab-terminated cells, CR LF, UTF-8.  With --all: "
-                 "the header line and one such line per computed period, past 100 too.  With --csv: every "
-                 "computed period as CSV for a spreadsheet.",
-                 kProgram);
+    CLI::App app(kDescription, kProgram);
+    app.formatter(std::make_shared<JapaneseHelpFormatter>());
+    app.option_defaults()->group(JapaneseHelpFormatter::kOptionsGroup);
+    // Made again so that it joins the group above with a Japanese description.
+    app.set_help_flag("-h,--help", "このヘルプを表示して終了します");
     bool months = false;
     bool json = false;
     bool allRows = false;
@@ -109,27 +115,34 @@ int KalvioCli::Run(int argc, const char *const *argv, std::ostream &out, std::os
     std::string principal;
     std::string rate;
     std::string periods;
-    app.add_flag("--months", months, "PERIODS counts months (the rate stays annual)");
-    CLI::Option *jsonFlag = app.add_flag("--json", json, "print one JSON object instead of the table");
+    app.add_flag("--months", months, "期間を月数として計算します（年利は年利のまま）");
+    CLI::Option *jsonFlag = app.add_flag("--json", json, "表の代わりに JSON オブジェクトを 1 つ書き出します");
     app.add_flag("--all", allRows,
-                 "every computed period instead of 100: the table without empty padding lines, or with "
-                 "--json every row in \"rows\"");
+                 "100 期間で切らずに、計算した全期間を書き出します。表は空の行で\n"
+                 "埋めません。--json と一緒なら \"rows\" に全期間の行が入ります");
     app.add_flag("--csv", csv,
-                 "print the table as CSV instead: UTF-8 with a byte order mark, CR LF, the headers without "
-                 "padding, every computed period with its numbers without separators, then a line "
-                 "\"合計\" with totals 2 to 5 (none for seireki); not with --json")
+                 "表の代わりに CSV を書き出します。UTF-8（BOM 付き）、改行は\n"
+                 "CR LF、見出しは空白を詰め、全期間の行を桁区切りのない数字で、\n"
+                 "最後に「合計」の行（合計 2 から 5、seireki にはなし）。\n"
+                 "--json とは一緒に使えません")
         ->excludes(jsonFlag);
-    app.add_option("MODE", mode, "the calculation mode")->required();
-    app.add_option("PRINCIPAL", principal, "whole amount, up to 12 digits, e.g. 1000000 or 1,000,000")
+    app.add_option(std::string(CliMessages::kMode), mode,
+                   "計算の種類。下の一覧の名前（ganri など）をそのとおりに書きます")
         ->required();
-    app.add_option("RATE", rate, "annual rate in percent, up to 99.999")->required();
-    app.add_option("PERIODS", periods, "number of periods, up to 999")->required();
+    app.add_option(std::string(CliMessages::kPrincipal), principal,
+                   "金額。12 桁まで。例: 1000000、1,000,000、１，０００，０００")
+        ->required();
+    app.add_option(std::string(CliMessages::kRate), rate, "年利率（％）。99.999 まで。例: 3、1.5")
+        ->required();
+    app.add_option(std::string(CliMessages::kPeriods), periods,
+                   "期間の数。999 まで（年数、--months では月数）")
+        ->required();
     app.footer(ModeList());
 
     ArgumentSorter::Sorted sorted =
         ArgumentSorter::Sort(app, std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
     if (!sorted.problem.empty()) {
-        Complain(err, sorted.problem + " (see --help)");
+        Complain(err, sorted.problem);
         return kExitBadInput;
     }
     try {
@@ -141,17 +154,18 @@ int KalvioCli::Run(int argc, const char *const *argv, std::ostream &out, std::os
         out << app.help();
         return Delivered(out, err) ? kExitOk : kExitFault;
     } catch (const CLI::ExtrasError &) {
-        Complain(err, ExtrasProblem(app.remaining()) + " (see --help)");
+        Complain(err, CliMessages::TooManyArguments(Extras(app.remaining())));
         return kExitBadInput;
     } catch (const CLI::ExcludesError &) {
-        Complain(err, "--csv and --json cannot be used together (see --help)");
+        Complain(err, CliMessages::CsvWithJson());
         return kExitBadInput;
-    } catch (const CLI::RequiredError &problem) {
-        Complain(err, std::string("too few arguments, expected MODE PRINCIPAL RATE PERIODS: ") +
-                          problem.what() + " (see --help)");
+    } catch (const CLI::RequiredError &) {
+        Complain(err, CliMessages::TooFewArguments(MissingPositionals(app)));
         return kExitBadInput;
-    } catch (const CLI::ParseError &problem) {
-        Complain(err, std::string(problem.what()) + " (see --help)");
+    } catch (const CLI::ParseError &) {
+        // CLI11's own wording is English; the sorting above leaves it
+        // nothing else to refuse, but should it, the user still reads Japanese.
+        Complain(err, CliMessages::UnreadableArguments());
         return kExitBadInput;
     }
 
@@ -161,10 +175,10 @@ int KalvioCli::Run(int argc, const char *const *argv, std::ostream &out, std::os
     AmountField periodsField = AmountField::Periods();
     try {
         if (CalcMode::Find(mode) == nullptr)
-            throw BadInput("unknown MODE " + ErrorLine::Quote(mode) + "; one of: " + ModeKeys());
-        request.Principal = ReadAmount(principalField, "PRINCIPAL", principal);
-        request.RatePercent = ReadAmount(rateField, "RATE", rate);
-        request.Periods = ReadAmount(periodsField, "PERIODS", periods);
+            throw BadInput(CliMessages::UnknownMode(mode));
+        request.Principal = ReadAmount(principalField, principal);
+        request.RatePercent = ReadAmount(rateField, rate);
+        request.Periods = ReadAmount(periodsField, periods);
     } catch (const BadInput &problem) {
         Complain(err, problem.what());
         return kExitBadInput;
@@ -174,7 +188,7 @@ int KalvioCli::Run(int argc, const char *const *argv, std::ostream &out, std::os
 
     const CalcResult result = RunCalculation(request);
     if (result.Fault) {
-        Complain(err, *result.Fault);
+        Complain(err, result.FaultKind ? CliMessages::CalculationFault(*result.FaultKind) : *result.Fault);
         return kExitFault;
     }
     if (result.MissingAmount)

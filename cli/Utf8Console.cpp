@@ -35,7 +35,11 @@ Utf8Console::Utf8Console(int argc, char **argv)
 #ifdef _WIN32
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
-    SetConsoleOutputCP(CP_UTF8);
+    // GetConsoleOutputCP gives 0 without a console (output redirected from a
+    // program that has none), and then there is nothing to switch.
+    const UINT previous = GetConsoleOutputCP();
+    if (previous != 0 && previous != CP_UTF8 && SetConsoleOutputCP(CP_UTF8))
+        previousCodePage_ = previous;
     int count = 0;
     wchar_t **wide = CommandLineToArgvW(GetCommandLineW(), &count);
     if (wide != nullptr) {
@@ -51,6 +55,17 @@ Utf8Console::Utf8Console(int argc, char **argv)
     for (const std::string &argument : arguments_)
         pointers_.push_back(argument.c_str());
     pointers_.push_back(nullptr);
+}
+
+Utf8Console::~Utf8Console()
+{
+#ifdef _WIN32
+    if (previousCodePage_ != 0) {
+        // Whatever is still buffered must reach the console while it reads UTF-8.
+        std::fflush(nullptr);
+        SetConsoleOutputCP(previousCodePage_);
+    }
+#endif
 }
 
 } // namespace kalvio

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <regex>
 
 #include "CliProcess.h"
 #include "engine/GridText.h"
@@ -200,64 +201,113 @@ void PrintTo(const BadCase &c, std::ostream *os)
         *os << " '" << arg << "'";
 }
 
+// Words of English left in a message once the echoed arguments, the
+// program's, options' and modes' names are taken out: none should be.
+std::string EnglishIn(const std::string &message)
+{
+    // Longer mode names first, so that "hukuri" does not leave "genka".
+    static const std::regex kNames(R"("[^"]*"|kalvio-cli|--?[a-z]+|hukurigenka|nenkingenka|tanrigenka|)"
+                                   R"(ganri|gankin|nenkin|teiki|hukuri|tanri|seireki)");
+    static const std::regex kWord("[A-Za-z]{2,}");
+    const std::string rest = std::regex_replace(message, kNames, "");
+    std::smatch word;
+    return std::regex_search(rest, word, kWord) ? word.str() : "";
+}
+
 class BadInput : public ::testing::TestWithParam<BadCase> {};
 
-TEST_P(BadInput, OneLineOnStderrNothingOnStdoutExitTwo)
+TEST_P(BadInput, OneJapaneseLineOnStderrNothingOnStdoutExitTwo)
 {
     const CliRun run = RunCli(GetParam().args);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(run.err.rfind("kalvio-cli: ", 0), 0U) << run.err;
     EXPECT_NE(run.err.find(GetParam().mentions), std::string::npos) << run.err;
+    EXPECT_EQ(EnglishIn(run.err), "") << run.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     KalvioCli, BadInput,
     ::testing::Values(
-        BadCase{{"Ganri", "1000000", "3", "10"}, "unknown MODE \"Ganri\""},
-        BadCase{{"kinri", "1000000", "3", "10"}, "unknown MODE"},
-        BadCase{{"ganri", "abc", "3", "10"}, "PRINCIPAL \"abc\" is not a number"},
-        BadCase{{"ganri", "1000000", "3%", "10"}, "RATE \"3%\" is not a number"},
-        BadCase{{"ganri", "12,34", "3", "10"}, "PRINCIPAL \"12,34\""},
-        BadCase{{"ganri", "1000000", "3", ""}, "PERIODS \"\" is not a number"},
-        BadCase{{"ganri", "1e6", "3", "10"}, "PRINCIPAL \"1e6\""},
-        BadCase{{"ganri", "0%", "3", "10"}, "PRINCIPAL \"0%\""},
-        BadCase{{"ganri", "1,0000", "3", "10"}, "PRINCIPAL"},
-        BadCase{{"ganri", "¥¥1000", "3", "10"}, "PRINCIPAL"}, BadCase{{"ganri", "-5", "3", "10"}, "negative"},
-        BadCase{{"ganri", "1000000", "3"}, "too few arguments"}, BadCase{{}, "too few arguments"},
-        BadCase{{"ganri", "1", "2", "3", "4"}, "too many arguments"},
-        BadCase{{"--yen", "ganri", "1", "2", "3"}, "unknown option \"--yen\""},
+        BadCase{{"Ganri", "1000000", "3", "10"}, "不明な計算方法 \"Ganri\" です"},
+        BadCase{{"kinri", "1000000", "3", "10"}, "不明な計算方法"},
+        BadCase{{"ganri", "abc", "3", "10"}, "元本 \"abc\" は数値ではありません"},
+        BadCase{{"ganri", "1000000", "3%", "10"}, "年利 \"3%\" は数値ではありません"},
+        BadCase{{"ganri", "12,34", "3", "10"}, "元本 \"12,34\""},
+        BadCase{{"ganri", "1000000", "3", ""}, "期間 \"\" は数値ではありません"},
+        BadCase{{"ganri", "1e6", "3", "10"}, "元本 \"1e6\""},
+        BadCase{{"ganri", "0%", "3", "10"}, "元本 \"0%\""}, BadCase{{"ganri", "1,0000", "3", "10"}, "元本"},
+        BadCase{{"ganri", "¥¥1000", "3", "10"}, "元本"}, BadCase{{"ganri", "-5", "3", "10"}, "負の数"},
+        BadCase{{"ganri", "1000000", "3"}, "引数が足りません"}, BadCase{{}, "引数が足りません"},
+        BadCase{{"ganri", "1", "2", "3", "4"}, "引数が多すぎます"},
+        BadCase{{"--yen", "ganri", "1", "2", "3"}, "不明なオプション \"--yen\" です"},
         // After the mode, anything that is not one of our options is an amount.
-        BadCase{{"ganri", "1", "2", "3", "-m"}, "too many arguments"},
-        BadCase{{"ganri", "-.5", "3", "10"}, "PRINCIPAL \"-.5\" is negative"},
-        BadCase{{"ganri", "1", "-.", "10"}, "RATE \"-.\" is negative"},
-        BadCase{{"ganri", "1", "3", "--5"}, "PERIODS \"--5\" is negative"},
-        BadCase{{"ganri", "－５", "3", "10"}, "is negative"},
-        BadCase{{"ganri", "-abc", "3", "10"}, "PRINCIPAL \"-abc\" is not a number"},
-        BadCase{{"--", "ganri", "-5", "3", "10"}, "PRINCIPAL \"-5\" is negative"},
-        BadCase{{"ganri", "1", "2", "--", "--json"}, "PERIODS \"--json\" is not a number"},
-        BadCase{{"-x", "ganri", "1", "2", "3"}, "unknown option \"-x\""},
+        BadCase{{"ganri", "1", "2", "3", "-m"}, "引数が多すぎます"},
+        BadCase{{"ganri", "-.5", "3", "10"}, "元本 \"-.5\" が負の数です"},
+        BadCase{{"ganri", "1", "-.", "10"}, "年利 \"-.\" が負の数です"},
+        BadCase{{"ganri", "1", "3", "--5"}, "期間 \"--5\" が負の数です"},
+        BadCase{{"ganri", "－５", "3", "10"}, "が負の数です"},
+        BadCase{{"ganri", "-abc", "3", "10"}, "元本 \"-abc\" は数値ではありません"},
+        BadCase{{"--", "ganri", "-5", "3", "10"}, "元本 \"-5\" が負の数です"},
+        BadCase{{"ganri", "1", "2", "--", "--json"}, "期間 \"--json\" は数値ではありません"},
+        BadCase{{"-x", "ganri", "1", "2", "3"}, "不明なオプション \"-x\" です"},
         // Flags take no value in any spelling.
-        BadCase{{"--json=false", "ganri", "1", "2", "3"}, "option --json takes no value"},
-        BadCase{{"ganri", "1", "2", "3", "--json=true"}, "option --json takes no value"},
-        BadCase{{"--months=abc", "ganri", "1", "2", "3"}, "option --months takes no value"},
-        BadCase{{"--all=1", "ganri", "1", "2", "3"}, "option --all takes no value"},
-        BadCase{{"--csv=yes", "ganri", "1", "2", "3"}, "option --csv takes no value"},
+        BadCase{{"--json=false", "ganri", "1", "2", "3"}, "オプション --json には値を付けられません"},
+        BadCase{{"ganri", "1", "2", "3", "--json=true"}, "オプション --json には値を付けられません"},
+        BadCase{{"--months=abc", "ganri", "1", "2", "3"}, "オプション --months には値を付けられません"},
+        BadCase{{"--all=1", "ganri", "1", "2", "3"}, "オプション --all には値を付けられません"},
+        BadCase{{"--csv=yes", "ganri", "1", "2", "3"}, "オプション --csv には値を付けられません"},
         // CSV and JSON are two different outputs.
-        BadCase{{"--csv", "--json", "ganri", "1", "2", "3"}, "--csv and --json cannot be used together"},
-        BadCase{{"ganri", "1", "2", "3", "--json", "--all", "--csv"}, "cannot be used together"},
+        BadCase{{"--csv", "--json", "ganri", "1", "2", "3"}, "--csv と --json は一緒に使えません"},
+        BadCase{{"ganri", "1", "2", "3", "--json", "--all", "--csv"}, "一緒に使えません"},
         // Echoes are escaped.
-        BadCase{{"ganri", "\x1b[2J5", "3", "10"}, "PRINCIPAL \"\\x1B[2J5\" is not a number"},
-        BadCase{{"ganri", "12\n34", "3", "10"}, "PRINCIPAL \"12\\n34\" is not a number"},
-        BadCase{{"ganri", "1", "\xff\xfe", "10"}, "RATE \"\\xFF\\xFE\" is not a number"},
-        BadCase{{"gan\nri", "1", "2", "3"}, "unknown MODE \"gan\\nri\""},
-        BadCase{{"ganri", "1", "2", "3", "4\r5"}, "not expected: \"4\\r5\""}));
+        BadCase{{"ganri", "\x1b[2J5", "3", "10"}, "元本 \"\\x1B[2J5\" は数値ではありません"},
+        BadCase{{"ganri", "12\n34", "3", "10"}, "元本 \"12\\n34\" は数値ではありません"},
+        BadCase{{"ganri", "1", "\xff\xfe", "10"}, "年利 \"\\xFF\\xFE\" は数値ではありません"},
+        BadCase{{"gan\nri", "1", "2", "3"}, "不明な計算方法 \"gan\\nri\""},
+        BadCase{{"ganri", "1", "2", "3", "4\r5"}, "余分な引数: \"4\\r5\""}));
+
+// Each kind of bad input, the whole line a user reads.
+TEST(KalvioCli, EachProblemHasItsOwnJapaneseLine)
+{
+    const std::string expected = "計算方法 元本 年利 期間 の 4 つを、この順に指定してください。";
+    const std::string seeHelp = "（--help を参照）\n";
+    const struct {
+        std::vector<std::string> args;
+        std::string line;
+    } cases[] = {
+        {{"--yen", "ganri", "1", "2", "3"}, "kalvio-cli: 不明なオプション \"--yen\" です" + seeHelp},
+        {{"--json=false", "ganri", "1", "2", "3"},
+         "kalvio-cli: オプション --json には値を付けられません。--json とだけ書いてください" + seeHelp},
+        {{"--csv", "--json", "ganri", "1", "2", "3"},
+         "kalvio-cli: --csv と --json は一緒に使えません" + seeHelp},
+        {{"ganri", "1"}, "kalvio-cli: 引数が足りません。" + expected + "足りない引数: 年利、期間" + seeHelp},
+        {{"--json"},
+         "kalvio-cli: 引数が足りません。" + expected + "足りない引数: 計算方法、元本、年利、期間" + seeHelp},
+        {{"ganri", "1", "2", "3", "4"},
+         "kalvio-cli: 引数が多すぎます。" + expected + "余分な引数: \"4\"" + seeHelp},
+        {{"ganri", "1", "2", "3", "4", "5", "6", "7", "8"},
+         "kalvio-cli: 引数が多すぎます。" + expected + "余分な引数: \"4\"、\"5\"、\"6\" ほか 2 個" + seeHelp},
+        {{"Ganri", "1", "2", "3"},
+         "kalvio-cli: 不明な計算方法 \"Ganri\" です。次のいずれかを指定してください: ganri、gankin、nenkin、"
+         "teiki、hukuri、tanri、hukurigenka、nenkingenka、tanrigenka、seireki\n"},
+        {{"ganri", "-5", "3", "10"}, "kalvio-cli: 元本 \"-5\" が負の数です。0 以上を指定してください\n"},
+        {{"ganri", "1", "3%", "10"}, "kalvio-cli: 年利 \"3%\" は数値ではありません\n"},
+        {{"ganri", "1", "3", "１０年"}, "kalvio-cli: 期間 \"１０年\" は数値ではありません\n"},
+    };
+    for (const auto &c : cases) {
+        const CliRun run = RunCli(c.args);
+        EXPECT_EQ(run.exitCode, 2) << c.line;
+        EXPECT_EQ(run.err, c.line);
+    }
+}
 
 TEST(KalvioCli, AHugeArgumentIsEchoedShort)
 {
     const CliRun run = RunCli({"ganri", std::string(100 * 1024, 'a'), "3", "10"});
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.err, "kalvio-cli: PRINCIPAL \"" + std::string(40, 'a') + "…\" is not a number\n");
+    EXPECT_EQ(run.err, "kalvio-cli: 元本 \"" + std::string(40, 'a') + "…\" は数値ではありません\n");
 }
 
 TEST(KalvioCli, OptionsStandBeforeTheModeBetweenAmountsOrBeforeTheEndOfOptions)
@@ -283,7 +333,7 @@ TEST(KalvioCli, AmountsBeyondTheNumberTypeAreCutLikeAnyTooLargeAmount)
     EXPECT_EQ(json["principal"], "999,999,999,999");
     EXPECT_EQ(json["rate"], "99.999");
     EXPECT_EQ(json["periods"], "999");
-    EXPECT_NE(RunCli({"ganri", "-" + huge, "3", "10"}).err.find("is negative"), std::string::npos);
+    EXPECT_NE(RunCli({"ganri", "-" + huge, "3", "10"}).err.find("が負の数です"), std::string::npos);
 }
 
 // A full disk, a closed stdout: the output is reported as lost, never as done.
@@ -300,27 +350,67 @@ TEST(KalvioCli, OutputThatCannotBeWrittenIsAFault)
             SCOPED_TRACE(args.front());
             const CliRun run = RunCli(args, target);
             EXPECT_EQ(run.exitCode, 1);
-            EXPECT_EQ(run.err.rfind("kalvio-cli: cannot write the output: ", 0), 0U) << run.err;
+            EXPECT_EQ(run.err.rfind("kalvio-cli: 出力を書き込めませんでした: ", 0), 0U) << run.err;
             EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         }
     }
 }
 
-TEST(KalvioCli, HelpListsTheModesWithTheirCaptions)
+// Display columns of a UTF-8 text whose only non-ASCII characters are
+// Japanese, each two columns wide.
+std::size_t ColumnsOf(const std::string &text)
+{
+    std::size_t columns = 0;
+    for (const unsigned char c : text)
+        columns += c < 0x80 ? 1 : (c >= 0xC0 ? 2 : 0);
+    return columns;
+}
+
+TEST(KalvioCli, HelpIsJapaneseAndListsTheModesWithTheirCaptions)
 {
     const CliRun run = RunCli({"--help"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
-    EXPECT_NE(run.out.find("MODE PRINCIPAL RATE PERIODS"), std::string::npos);
-    EXPECT_NE(run.out.find("--months"), std::string::npos);
-    EXPECT_NE(run.out.find("--json"), std::string::npos);
-    EXPECT_NE(run.out.find("--all"), std::string::npos);
-    EXPECT_NE(run.out.find("--csv"), std::string::npos);
+    EXPECT_NE(run.out.find("\n使い方: kalvio-cli [オプション] 計算方法 元本 年利 期間\n"), std::string::npos);
+    EXPECT_NE(run.out.find("\n引数:\n"), std::string::npos);
+    EXPECT_NE(run.out.find("\nオプション:\n"), std::string::npos);
+    EXPECT_NE(run.out.find("\n計算方法の一覧（"), std::string::npos);
+    for (const char *option : {"-h,--help", "--months", "--json", "--all", "--csv"})
+        EXPECT_NE(run.out.find("\n  " + std::string(option) + " "), std::string::npos) << option;
     for (const char *line : {"ganri         元利均等", "gankin        元金均等", "nenkin        年金受給額",
                              "teiki         定期積み金", "hukuri        複利計算", "tanri         単利計算",
                              "hukurigenka   複利現価", "nenkingenka   複利年金現価",
                              "tanrigenka    単利年金現価", "seireki       西暦と元号"})
         EXPECT_NE(run.out.find(line), std::string::npos) << line;
+    // Nothing of CLI11's English layout is left.
+    for (const char *english : {"Usage", "Options", "OPTIONS", "Positionals", "REQUIRED", "TEXT", "Excludes",
+                                "Print this help", "Modes"})
+        EXPECT_EQ(run.out.find(english), std::string::npos) << english;
+}
+
+TEST(KalvioCli, HelpDescriptionsLineUpAndFitATerminal)
+{
+    const std::string help = RunCli({"--help"}).out;
+    std::size_t start = 0;
+    int described = 0;
+    while (start < help.size()) {
+        const std::size_t end = help.find('\n', start);
+        const std::string line = help.substr(start, end - start);
+        start = end + 1;
+        EXPECT_LE(ColumnsOf(line), 80U) << line;
+        // An argument's or option's line, or a description's next line: the
+        // text starts in column 16 whatever the name's width.
+        const bool inTable = line.starts_with("  -") || line.starts_with("  計算方法") ||
+                             line.starts_with("  元本") || line.starts_with("  年利") ||
+                             line.starts_with("  期間") || line.starts_with(std::string(16, ' '));
+        if (!inTable)
+            continue;
+        const std::size_t text = line.find_first_not_of(' ', line.find(' ', 2));
+        ASSERT_NE(text, std::string::npos) << line;
+        EXPECT_EQ(ColumnsOf(line.substr(0, text)), 16U) << line;
+        ++described;
+    }
+    EXPECT_GE(described, 9) << help;
 }
 
 } // namespace

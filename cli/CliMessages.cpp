@@ -1,0 +1,132 @@
+// kalvio-cli's messages to its user.
+#include "cli/CliMessages.h"
+
+#include <cerrno>
+
+#include "cli/ErrorLine.h"
+#include "engine/CalcMode.h"
+
+namespace kalvio {
+
+namespace {
+
+constexpr std::string_view kSeeHelp = "（--help を参照）";
+
+std::string Joined(const std::vector<std::string> &items, std::string_view separator)
+{
+    std::string list;
+    for (const std::string &item : items)
+        list += (list.empty() ? "" : std::string(separator)) + item;
+    return list;
+}
+
+std::string ExpectedArguments()
+{
+    return std::string(CliMessages::kMode) + " " + std::string(CliMessages::kPrincipal) + " " +
+           std::string(CliMessages::kRate) + " " + std::string(CliMessages::kPeriods) +
+           " の 4 つを、この順に指定してください。";
+}
+
+// The C library's own texts are English wherever no Japanese locale is set up
+// (and always on Windows), so the usual reasons for a lost write are worded
+// here.
+std::string WriteErrorReason(int error)
+{
+    switch (error) {
+    case ENOSPC:
+        return "ディスクの空き領域が足りません";
+#ifdef EDQUOT
+    case EDQUOT:
+        return "ディスクの使用量の上限を超えました";
+#endif
+    case EFBIG:
+        return "ファイルが大きすぎます";
+    case EBADF:
+        return "出力先が開いていません";
+    case EPIPE:
+        return "出力先が閉じられました";
+    case EIO:
+        return "入出力エラーが起きました";
+    case EACCES:
+    case EPERM:
+        return "書き込みが許可されていません";
+    default:
+        return "エラー番号 " + std::to_string(error);
+    }
+}
+
+} // namespace
+
+std::string CliMessages::UnknownOption(std::string_view argument)
+{
+    return "不明なオプション " + ErrorLine::Quote(argument) + " です" + std::string(kSeeHelp);
+}
+
+std::string CliMessages::FlagTakesNoValue(std::string_view name)
+{
+    const std::string option = "--" + std::string(name);
+    return "オプション " + option + " には値を付けられません。" + option + " とだけ書いてください" +
+           std::string(kSeeHelp);
+}
+
+std::string CliMessages::TooManyArguments(const std::vector<std::string> &extras)
+{
+    // A few of the extras say enough; a long list would only flood the line.
+    constexpr std::size_t kListed = 3;
+    std::vector<std::string> quoted;
+    for (std::size_t i = 0; i < extras.size() && i < kListed; ++i)
+        quoted.push_back(ErrorLine::Quote(extras[i]));
+    std::string list = Joined(quoted, "、");
+    if (extras.size() > kListed)
+        list += " ほか " + std::to_string(extras.size() - kListed) + " 個";
+    return "引数が多すぎます。" + ExpectedArguments() + "余分な引数: " + list + std::string(kSeeHelp);
+}
+
+std::string CliMessages::TooFewArguments(const std::vector<std::string> &missing)
+{
+    return "引数が足りません。" + ExpectedArguments() + "足りない引数: " + Joined(missing, "、") +
+           std::string(kSeeHelp);
+}
+
+std::string CliMessages::CsvWithJson()
+{
+    return "--csv と --json は一緒に使えません" + std::string(kSeeHelp);
+}
+
+std::string CliMessages::UnreadableArguments()
+{
+    return "引数を読み取れません" + std::string(kSeeHelp);
+}
+
+std::string CliMessages::UnknownMode(std::string_view mode)
+{
+    std::vector<std::string> keys;
+    for (const CalcMode &known : CalcMode::All())
+        keys.emplace_back(known.Key);
+    return "不明な" + std::string(kMode) + " " + ErrorLine::Quote(mode) +
+           " です。次のいずれかを指定してください: " + Joined(keys, "、");
+}
+
+std::string CliMessages::NegativeAmount(std::string_view argumentName, std::string_view text)
+{
+    return std::string(argumentName) + " " + ErrorLine::Quote(text) +
+           " が負の数です。0 以上を指定してください";
+}
+
+std::string CliMessages::NotANumber(std::string_view argumentName, std::string_view text)
+{
+    return std::string(argumentName) + " " + ErrorLine::Quote(text) + " は数値ではありません";
+}
+
+std::string CliMessages::OutputNotWritten(int error)
+{
+    const std::string message = "出力を書き込めませんでした";
+    return error != 0 ? message + ": " + WriteErrorReason(error) : message;
+}
+
+std::string CliMessages::CalculationFault(CalcFault::Kind kind)
+{
+    return CalcFault::Sentence(kind);
+}
+
+} // namespace kalvio
