@@ -26,7 +26,7 @@ public:
 private:
     std::vector<std::string> arguments_;
     std::vector<const char *> pointers_;
-    unsigned int previousCodePage_ = 0; // 0: the console's was not changed
+    [[maybe_unused]] unsigned int previousCodePage_ = 0; // 0: the console's was not changed; Windows only
 };
 
 } // namespace kalvio
