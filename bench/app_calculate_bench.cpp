@@ -43,8 +43,10 @@ struct Window {
     Window() : form(services, dir.filePath(QStringLiteral("kalvio")))
     {
         form.show();
-        QTest::qWaitForWindowExposed(&form);
-        QTest::qWaitFor([this] { return form.activationDone(); }, 5000);
+        // Figures taken before the window is up would measure the wrong thing.
+        if (!QTest::qWaitForWindowExposed(&form) ||
+            !QTest::qWaitFor([this] { return form.activationDone(); }, 5000))
+            qWarning("app_calculate_bench: the window did not come up in time");
         const int values[] = {1000000, 3, 999};
         for (int n = 1; n <= 3; ++n)
             form.findChild<NValEdit *>(QStringLiteral("NValEdit%1").arg(n))->setValue(values[n - 1]);

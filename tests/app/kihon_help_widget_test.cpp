@@ -60,9 +60,11 @@ TEST_F(HelpButtonTest, AMissingDocumentIsReportedInTheHelpWindowOnly)
     EXPECT_FALSE(window->hasDocument());
     EXPECT_FALSE(window->shownText().isEmpty());
     // No box of the main window's own: only the help window came up.
-    for (QWidget *top : QApplication::topLevelWidgets())
-        if (top->isVisible())
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->isVisible()) {
             EXPECT_TRUE(top == form.get() || top == window) << top->metaObject()->className();
+        }
+    }
 }
 
 } // namespace
