@@ -126,33 +126,22 @@ bool SurelyRoundsToZero(const BinaryParts &value, int places)
 // 18-digit reduction: that reduction can only change the rounding to a whole
 // number when the fraction lies within one unit of its last digit below a
 // half, and those values (and any others) go the long way.  nullopt then.
-// 10^0 .. 10^17; a whole number below 10^17 has at most 17 digits.
-constexpr std::array<std::uint64_t, 18> kPowers = [] {
-    std::array<std::uint64_t, 18> powers{};
-    std::uint64_t p = 1;
-    for (auto &entry : powers) {
-        entry = p;
-        p *= 10;
-    }
-    return powers;
-}();
-
 std::optional<std::uint64_t> QuickWhole(const BinaryParts &value)
 {
     if (value.exponent >= 0 || value.exponent < -63)
         return std::nullopt;
     const int f = -value.exponent;
     const std::uint64_t whole = value.significand >> f;
-    if (whole == 0 || whole >= kPowers[17])
+    if (whole == 0 || whole >= detail::PowerOfTen128(17))
         return std::nullopt;
     const std::uint64_t fraction = value.significand & ((std::uint64_t{1} << f) - 1);
     const std::uint64_t half = std::uint64_t{1} << (f - 1);
     if (fraction >= half) // the reduction cannot take it below a half
         return whole + 1;
     // Down unless within 10^-(18 - d) of the half, d the whole digits.
-    const auto digits =
-        static_cast<int>(std::upper_bound(kPowers.begin() + 1, kPowers.end(), whole) - kPowers.begin());
-    const detail::UInt128 gap = static_cast<detail::UInt128>(half - fraction) * kPowers[18 - digits];
+    const int digits = detail::DigitCount(whole);
+    const detail::UInt128 gap =
+        static_cast<detail::UInt128>(half - fraction) * detail::PowerOfTen128(18 - digits);
     if (gap > (static_cast<detail::UInt128>(1) << f))
         return whole;
     return std::nullopt;
