@@ -1,8 +1,5 @@
 # The program's benchmarks: start-up to the first paint beside a bare Qt
 # window, and the calculate handler beside the engine call alone.
-if(NOT KALVIO_QT)
-  return()
-endif()
 add_executable(app_startup_bench ${CMAKE_CURRENT_SOURCE_DIR}/app_startup_bench.cpp)
 target_link_libraries(app_startup_bench PRIVATE kalvio_app benchmark::benchmark)
 
