@@ -112,7 +112,7 @@ void ScheduleCommands::savePdf()
         writer.setCreator(QStringLiteral("Kalvio"));
         writer.setTitle(qs(report.title));
         ScheduleReportPainter::setDefaultPage(writer);
-        return ScheduleReportPainter::paint(writer, report);
+        return ScheduleReportPainter(writer, report).paint();
     });
 }
 
@@ -131,7 +131,7 @@ void ScheduleCommands::printReport()
     printer_->setPrintRange(QPrinter::AllPages);
     printer_->setPageRanges(QPageRanges());
     const bool accepted =
-        services_.printerSetup(&window_, *printer_, ScheduleReportPainter::pageCount(*printer_, report));
+        services_.printerSetup(&window_, *printer_, ScheduleReportPainter(*printer_, report).pageCount());
     // The job's name, as the print queue lists it.
     printer_->setDocName(stem);
     if (!accepted)
@@ -139,7 +139,8 @@ void ScheduleCommands::printReport()
 
     const std::vector<ScheduleReportLayout::PageRange> ranges = chosenRanges(*printer_);
     // The paper may have changed in the dialog, and with it the page count.
-    const int pageCount = ScheduleReportPainter::pageCount(*printer_, report);
+    const ScheduleReportPainter painter(*printer_, report);
+    const int pageCount = painter.pageCount();
     if (ScheduleReportLayout::pagesIn(ranges, pageCount).empty()) {
         services_.errorMessage(
             &window_, caption(),
@@ -147,8 +148,7 @@ void ScheduleCommands::printReport()
                 .arg(pageCount));
         return;
     }
-    if (!ScheduleReportPainter::paint(*printer_, report, ranges) ||
-        printer_->printerState() == QPrinter::Error) {
+    if (!painter.paint(ranges) || printer_->printerState() == QPrinter::Error) {
         PrintFailure::discardOutputFile(*printer_);
         services_.errorMessage(
             &window_, caption(),

@@ -204,32 +204,41 @@ void ScheduleReportPainter::setDefaultPage(QPagedPaintDevice &device)
                                      QPageLayout::Millimeter));
 }
 
-int ScheduleReportPainter::pageCount(const QPagedPaintDevice &device, const ScheduleReport &report)
+struct ScheduleReportPainter::Geometry : ReportGeometry {
+    using ReportGeometry::ReportGeometry;
+};
+
+ScheduleReportPainter::ScheduleReportPainter(QPagedPaintDevice &device, const ScheduleReport &report)
+    : device_(device), report_(report), geometry_(std::make_unique<const Geometry>(device, report)),
+      layout_(geometry_->layout(report))
 {
-    return ReportGeometry(device, report).layout(report).pageCount();
 }
 
-bool ScheduleReportPainter::paint(QPagedPaintDevice &device, const ScheduleReport &report,
-                                  const std::vector<ScheduleReportLayout::PageRange> &ranges)
+ScheduleReportPainter::~ScheduleReportPainter() = default;
+
+int ScheduleReportPainter::pageCount() const
 {
-    const ReportGeometry geometry(device, report);
-    const ScheduleReportLayout layout = geometry.layout(report);
-    const std::vector<int> chosen = ScheduleReportLayout::pagesIn(ranges, layout.pageCount());
+    return layout_.pageCount();
+}
+
+bool ScheduleReportPainter::paint(const std::vector<ScheduleReportLayout::PageRange> &ranges) const
+{
+    const std::vector<int> chosen = ScheduleReportLayout::pagesIn(ranges, layout_.pageCount());
     // Nothing chosen is no job at all, not a blank sheet.
     if (chosen.empty())
         return false;
     QPainter painter;
-    if (!painter.begin(&device))
+    if (!painter.begin(&device_))
         return false;
-    PageDrawer drawer(painter, geometry, report);
+    PageDrawer drawer(painter, *geometry_, report_);
     bool first = true;
     for (const int number : chosen) {
-        if (!first && !device.newPage()) {
+        if (!first && !device_.newPage()) {
             painter.end();
             return false;
         }
         first = false;
-        drawer.draw(layout.pages()[static_cast<size_t>(number - 1)], layout.pageCount());
+        drawer.draw(layout_.pages()[static_cast<size_t>(number - 1)], layout_.pageCount());
     }
     return painter.end();
 }

@@ -3,6 +3,7 @@
 // Japanese Gothic face, the pages as ScheduleReportLayout places them.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "app/ScheduleReportLayout.h"
@@ -19,14 +20,29 @@ public:
     // A4 portrait with the report's margins, for a device that has not been
     // set up by a printer dialog.
     static void setDefaultPage(QPagedPaintDevice &device);
-    // How many pages the report takes on the device as it is set up now.
-    static int pageCount(const QPagedPaintDevice &device, const ScheduleReport &report);
+
+    // Lays the report out on the device as it is set up now; a change to the
+    // device's paper afterwards needs a new painter.
+    ScheduleReportPainter(QPagedPaintDevice &device, const ScheduleReport &report);
+    ~ScheduleReportPainter();
+    ScheduleReportPainter(const ScheduleReportPainter &) = delete;
+    ScheduleReportPainter &operator=(const ScheduleReportPainter &) = delete;
+
+    // How many pages the report takes.
+    int pageCount() const;
     // Paints the pages the ranges pick (every page without ranges), each with
     // its own number "n / m" of the whole report; false when the device could
     // not be opened, a page not started, or the ranges pick no page (then
     // nothing is started at all).
-    static bool paint(QPagedPaintDevice &device, const ScheduleReport &report,
-                      const std::vector<ScheduleReportLayout::PageRange> &ranges = {});
+    bool paint(const std::vector<ScheduleReportLayout::PageRange> &ranges = {}) const;
+
+private:
+    struct Geometry;
+
+    QPagedPaintDevice &device_;
+    const ScheduleReport &report_;
+    std::unique_ptr<const Geometry> geometry_;
+    ScheduleReportLayout layout_;
 };
 
 } // namespace kalvio
