@@ -320,7 +320,12 @@ void TForm1::rememberSchedule(CalcResult result)
     snapshot.rateText = NValEdit2->text().toStdString();
     snapshot.periodsText = NValEdit3->text().toStdString();
     scheduleCommands_->setSchedule(std::move(snapshot));
-    GridMenu->setScheduleAvailable(true);
+    scheduleChanged();
+}
+
+void TForm1::scheduleChanged()
+{
+    GridMenu->setScheduleAvailable(scheduleCommands_->schedule() != nullptr);
     GridMenu->setChartAvailable(chartLauncher_.available());
     chartLauncher_.scheduleChanged();
 }
@@ -390,9 +395,7 @@ void TForm1::BitBtn4Click()
     for (NValLabel *label : {NValLabel1, NValLabel2, NValLabel3, NValLabel4, NValLabel5})
         label->setValue(0);
     scheduleCommands_->clear();
-    GridMenu->setScheduleAvailable(false);
-    GridMenu->setChartAvailable(false);
-    chartLauncher_.scheduleChanged();
+    scheduleChanged();
 }
 
 void TForm1::DateTimePicker2CloseUp()

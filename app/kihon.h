@@ -109,6 +109,8 @@ private:
     void connectMenuItem(QAction *item, Handler handler);
     // What the grid's context menu works on, from the result just applied.
     void rememberSchedule(CalcResult result);
+    // The grid's menu and an open chart follow the schedule just set or cleared.
+    void scheduleChanged();
     // Runs a handler; an exception that escapes it is shown and the window goes on.
     void guarded(Handler handler);
     void runActivationOnce();
