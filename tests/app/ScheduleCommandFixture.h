@@ -16,6 +16,7 @@
 
 #include "app/ResultGridMenu.h"
 #include "engine/RunCalculation.h"
+#include "tests/engine/EngineTestSupport.h"
 
 namespace kalvio {
 
@@ -106,13 +107,8 @@ protected:
 
     static CalcResult resultOf(const Request &r)
     {
-        CalcRequest request;
-        request.Principal = r.principal;
-        request.RatePercent = Extended(r.rate);
-        request.Periods = r.periods;
-        request.CalcMode = r.mode;
-        request.PeriodUnit = r.months ? 0 : 1;
-        return RunCalculation(request);
+        return RunCalculation(test::Request(r.mode, r.principal, Extended(r.rate), r.periods,
+                                            r.months ? test::kMonths : test::kYears));
     }
 
     QString savePath(const QString &name) const { return saveDir.filePath(name); }

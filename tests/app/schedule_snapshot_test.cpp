@@ -4,6 +4,7 @@
 
 #include "engine/ResultRowTexts.h"
 #include "engine/RunCalculation.h"
+#include "tests/engine/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +16,9 @@ namespace {
 ScheduleSnapshot snapshotOf(const char *mode, bool years, Extended principal, Extended rate, int periods,
                             std::string principalText, std::string rateText, std::string periodsText)
 {
-    CalcRequest request;
-    request.Principal = principal;
-    request.RatePercent = rate;
-    request.Periods = periods;
-    request.CalcMode = mode;
-    request.PeriodUnit = years ? 1 : 0;
     ScheduleSnapshot snapshot;
-    snapshot.result = RunCalculation(request);
+    snapshot.result =
+        RunCalculation(test::Request(mode, principal, rate, periods, years ? test::kYears : test::kMonths));
     snapshot.principalText = std::move(principalText);
     snapshot.rateText = std::move(rateText);
     snapshot.periodsText = std::move(periodsText);

@@ -9,6 +9,7 @@
 #include "app/chart/ChartPlanner.h"
 #include "app/chart/PeriodAxisTicks.h"
 #include "engine/RunCalculation.h"
+#include "tests/engine/EngineTestSupport.h"
 
 namespace kalvio {
 namespace {
@@ -19,13 +20,8 @@ using Side = ChartPlan::AxisSide;
 CalcResult calculate(const std::string &mode, long double principal, long double rate, int periods,
                      bool years = true)
 {
-    CalcRequest request;
-    request.Principal = principal;
-    request.RatePercent = rate;
-    request.Periods = periods;
-    request.CalcMode = mode;
-    request.PeriodUnit = years ? 1 : 0;
-    return RunCalculation(request);
+    return RunCalculation(
+        test::Request(mode, principal, rate, periods, years ? test::kYears : test::kMonths));
 }
 
 ChartPlan plan(const std::string &mode, long double principal, long double rate, int periods,
