@@ -18,7 +18,6 @@
 #include "engine/LoanRowSteps.h"
 #include "engine/SavingsRowStep.h"
 #include "engine/WorkingValues.h"
-#include "numeric/NumberText.h"
 
 namespace kalvio {
 

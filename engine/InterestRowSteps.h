@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "engine/CheckedArithmetic.h"
-#include "engine/ExtendedPower.h"
 #include "engine/WorkingValues.h"
 
 namespace kalvio {
