@@ -85,19 +85,6 @@ bool Delivered(std::ostream &out, std::ostream &err)
     return false;
 }
 
-struct BadInput : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-Extended ReadAmount(AmountField &field, const std::string &text)
-{
-    try {
-        return field.Read(text);
-    } catch (const std::invalid_argument &problem) {
-        throw BadInput(problem.what());
-    }
-}
-
 } // namespace
 
 int KalvioCli::Run(int argc, const char *const *argv, std::ostream &out, std::ostream &err)
@@ -175,11 +162,12 @@ int KalvioCli::Run(int argc, const char *const *argv, std::ostream &out, std::os
     AmountField periodsField = AmountField::Periods();
     try {
         if (CalcMode::Find(mode) == nullptr)
-            throw BadInput(CliMessages::UnknownMode(mode));
-        request.Principal = ReadAmount(principalField, principal);
-        request.RatePercent = ReadAmount(rateField, rate);
-        request.Periods = ReadAmount(periodsField, periods);
-    } catch (const BadInput &problem) {
+            throw std::invalid_argument(CliMessages::UnknownMode(mode));
+        // AmountField's refusals carry the user's message, naming the argument.
+        request.Principal = principalField.Read(principal);
+        request.RatePercent = rateField.Read(rate);
+        request.Periods = periodsField.Read(periods);
+    } catch (const std::invalid_argument &problem) {
         Complain(err, problem.what());
         return kExitBadInput;
     }
