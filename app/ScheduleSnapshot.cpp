@@ -4,7 +4,6 @@
 #include "engine/CalcMode.h"
 #include "engine/ResultRowTexts.h"
 #include "engine/ScheduleCsv.h"
-#include "engine/TotalsLabelStyle.h"
 
 #include <algorithm>
 
@@ -60,14 +59,7 @@ ScheduleReport ScheduleSnapshot::report(int year, int month, int day) const
     report.rows.reserve(static_cast<size_t>(rows));
     for (int row = 1; row <= rows; ++row)
         report.rows.push_back(ResultRowTexts::Texts(result, row));
-    // The totals as the labels show them; the era table's are no totals.
-    if (result.TotalValues && !eraTable) {
-        ScheduleReport::Row totals;
-        totals[0] = "合計";
-        for (int c = 1; c < kGridColumns; ++c)
-            totals[c] = TotalsLabelStyle::Text((*result.TotalValues)[c]);
-        report.totals = std::move(totals);
-    }
+    report.totals = ResultRowTexts::TotalsTexts(result);
     return report;
 }
 

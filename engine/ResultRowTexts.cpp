@@ -3,7 +3,9 @@
 
 #include <stdexcept>
 
+#include "engine/CalcMode.h"
 #include "engine/GridCellText.h"
+#include "engine/TotalsLabelStyle.h"
 
 namespace kalvio {
 
@@ -21,6 +23,18 @@ ResultRowTexts::Row ResultRowTexts::Texts(const CalcResult &result, int row)
     const RowValues &values = result.RowValues[static_cast<std::size_t>(row - 1)];
     return {RowNumberText(row), GridCellText(values[0]), GridCellText(values[1]), GridCellText(values[2]),
             GridCellText(values[3])};
+}
+
+std::optional<ResultRowTexts::Row> ResultRowTexts::TotalsTexts(const CalcResult &result)
+{
+    const CalcMode *mode = CalcMode::Find(result.CalcMode);
+    if (result.Fault || !result.TotalValues || mode == nullptr || mode->Step == RowStepKind::Seireki)
+        return std::nullopt;
+    Row texts;
+    texts[0] = "合計";
+    for (std::size_t i = 1; i < texts.size(); ++i)
+        texts[i] = TotalsLabelStyle::Text((*result.TotalValues)[i]);
+    return texts;
 }
 
 } // namespace kalvio

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/CalcResult.h"
@@ -26,6 +27,11 @@ public:
     // Row `row`, 1 to Count(result): the period number and columns 1 to 4, an
     // empty text for an empty cell.  Throws std::out_of_range for any other row.
     static Row Texts(const CalcResult &result, int row);
+
+    // The totals line a file or a report puts under the rows: "合計" and
+    // totals 2 to 5 as the totals labels show them.  None for the era year
+    // table, which has no totals, nor for a result without rows.
+    static std::optional<Row> TotalsTexts(const CalcResult &result);
 };
 
 } // namespace kalvio

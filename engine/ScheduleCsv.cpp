@@ -3,10 +3,10 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <utility>
 
-#include "engine/CalcMode.h"
 #include "engine/ResultRowTexts.h"
-#include "engine/TotalsLabelStyle.h"
 
 namespace kalvio {
 
@@ -14,7 +14,6 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kIdeographicSpace = "\u3000";
-constexpr std::string_view kTotalsLabel = "合計";
 
 // A spreadsheet reads "1,000,000" as text; the same digits without the
 // separators as a number.
@@ -32,12 +31,6 @@ void AppendLine(std::string &text, const std::array<std::string, kGridColumns> &
         text += ScheduleCsv::Field(fields[i]);
     }
     text += "\r\n";
-}
-
-bool HasTotalsLine(const CalcResult &result)
-{
-    const CalcMode *mode = CalcMode::Find(result.CalcMode);
-    return result.TotalValues && mode != nullptr && mode->Step != RowStepKind::Seireki;
 }
 
 } // namespace
@@ -89,11 +82,10 @@ std::string ScheduleCsv::Text(const CalcResult &result)
         AppendLine(text, fields);
     }
 
-    if (HasTotalsLine(result)) {
-        fields[0] = std::string(kTotalsLabel);
-        for (std::size_t i = 1; i < fields.size(); ++i)
-            fields[i] = WithoutSeparators(TotalsLabelStyle::Text((*result.TotalValues)[i]));
-        AppendLine(text, fields);
+    if (std::optional<ResultRowTexts::Row> totals = ResultRowTexts::TotalsTexts(result)) {
+        for (std::string &field : *totals)
+            field = WithoutSeparators(std::move(field));
+        AppendLine(text, *totals);
     }
     return text;
 }
