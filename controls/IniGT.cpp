@@ -1,5 +1,5 @@
 // The settings file component: where the file is, what it is called, and the
-// hand-over of every read and write to a fresh INI file object.
+// hand-over of every read and write to an INI file object for the path in use.
 #include "controls/IniGT.h"
 
 #include "controls/IniFile.h"
@@ -29,22 +29,19 @@ qsizetype folderPartLength(const QString &path)
 // beside itself, not even when root runs it.
 bool platformFolderWritable(const QString &folder)
 {
-    const QString absolute = QFileInfo(folder).absoluteFilePath();
+    const QFileInfo info(folder);
+    const QString absolute = info.absoluteFilePath();
     if (absolute == u"/usr" || absolute.startsWith(u"/usr/"))
         return false;
-    const QFileInfo info(folder);
     return info.isDir() && info.isWritable();
 }
 
 } // namespace
 
 IniGT::IniGT(QString executablePath, QString systemConfigDir)
-    : executablePath_(std::move(executablePath)), systemConfigDir_(std::move(systemConfigDir)),
-      ini_(std::make_unique<IniFile>(QString()))
+    : executablePath_(std::move(executablePath)), systemConfigDir_(std::move(systemConfigDir))
 {
 }
-
-IniGT::~IniGT() = default;
 
 TIniGTDefaultDir IniGT::DefaultDir() const
 {
@@ -66,25 +63,22 @@ QString IniGT::FileName() const
 void IniGT::setFileName(const QString &name)
 {
     fileName_ = name;
-    ini_.reset();
-    QString resolved;
     if (folderPartLength(name) > 0) {
-        resolved = name;
-    } else {
-        switch (defaultDir_) {
-        case ddApplication:
-            resolved = executablePath_.first(folderPartLength(executablePath_)) + name;
-            break;
-        case ddWindows:
-            resolved = systemConfigDir_ + u'/' + name;
-            break;
-        case ddNone:
-        default:
-            resolved = name;
-            break;
-        }
+        resolvedPath_ = name;
+        return;
     }
-    ini_ = std::make_unique<IniFile>(resolved);
+    switch (defaultDir_) {
+    case ddApplication:
+        resolvedPath_ = executablePath_.first(folderPartLength(executablePath_)) + name;
+        break;
+    case ddWindows:
+        resolvedPath_ = systemConfigDir_ + u'/' + name;
+        break;
+    case ddNone:
+    default:
+        resolvedPath_ = name;
+        break;
+    }
 }
 
 TIniGTFence IniGT::Fence() const
@@ -114,7 +108,7 @@ void IniGT::loaded()
 
 QString IniGT::ResolvedPath() const
 {
-    return ini_->path();
+    return resolvedPath_;
 }
 
 void IniGT::setUserCopyFolder(QString userFolder, std::function<bool(const QString &folder)> folderWritable)
@@ -125,49 +119,41 @@ void IniGT::setUserCopyFolder(QString userFolder, std::function<bool(const QStri
 
 QString IniGT::UserCopyPath() const
 {
-    const QString resolved = ini_->path();
-    const qsizetype folderLength = folderPartLength(resolved);
+    const qsizetype folderLength = folderPartLength(resolvedPath_);
     // A bare name has no folder of its own to stand in for.
-    if (userFolder_.isEmpty() || folderLength == 0 || folderLength == resolved.size())
+    if (userFolder_.isEmpty() || folderLength == 0 || folderLength == resolvedPath_.size())
         return QString();
-    return QDir(userFolder_).filePath(resolved.sliced(folderLength));
+    return QDir(userFolder_).filePath(resolvedPath_.sliced(folderLength));
 }
 
 QString IniGT::ReadPath() const
 {
     const QString copy = UserCopyPath();
-    return !copy.isEmpty() && QFileInfo::exists(copy) ? copy : ini_->path();
+    return !copy.isEmpty() && QFileInfo::exists(copy) ? copy : resolvedPath_;
 }
 
 QString IniGT::WritePath() const
 {
     const QString copy = UserCopyPath();
     if (copy.isEmpty())
-        return ini_->path();
+        return resolvedPath_;
     if (QFileInfo::exists(copy))
         return copy;
-    const QString resolved = ini_->path();
-    return folderWritable_(resolved.first(folderPartLength(resolved))) ? resolved : copy;
+    return folderWritable_(resolvedPath_.first(folderPartLength(resolvedPath_))) ? resolvedPath_ : copy;
 }
 
 std::int32_t IniGT::ReadInteger(const QString &section, const QString &key, std::int32_t defaultValue) const
 {
-    const QString path = ReadPath();
-    if (path == ini_->path())
-        return ini_->readInteger(section, key, defaultValue);
-    return IniFile(path).readInteger(section, key, defaultValue);
+    return IniFile(ReadPath()).readInteger(section, key, defaultValue);
 }
 
 void IniGT::WriteInteger(const QString &section, const QString &key, std::int32_t value)
 {
     const QString path = WritePath();
-    if (path == ini_->path()) {
-        ini_->writeInteger(section, key, value);
-        return;
-    }
     // The user's configuration folder may not exist yet; when it cannot be
     // made, the write below reports the copy's path as the one it could not write.
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (path != resolvedPath_)
+        QDir().mkpath(QFileInfo(path).absolutePath());
     IniFile(path).writeInteger(section, key, value);
 }
 

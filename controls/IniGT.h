@@ -10,12 +10,9 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <stdexcept>
 
 namespace kalvio {
-
-class IniFile;
 
 enum TIniGTDefaultDir : unsigned char { ddApplication = 0, ddWindows = 1, ddNone = 2 };
 enum TIniGTFence : unsigned char { fnDoubleQuote = 0, fnParenthesis = 1, fnVer11Mode = 2, fnNone = 3 };
@@ -32,7 +29,6 @@ public:
     // in the program; tests pass their own).  systemConfigDir: the folder that
     // stands in for the Windows directory ("/etc").
     explicit IniGT(QString executablePath, QString systemConfigDir = QStringLiteral("/etc"));
-    ~IniGT();
     IniGT(const IniGT &) = delete;
     IniGT &operator=(const IniGT &) = delete;
 
@@ -74,7 +70,7 @@ private:
     QString executablePath_;
     QString systemConfigDir_;
     bool fenceUnassigned_ = true;
-    std::unique_ptr<IniFile> ini_;
+    QString resolvedPath_;
     TIniGTDefaultDir defaultDir_ = ddApplication;
     QString fileName_;
     TIniGTFence fence_ = fnNone;
