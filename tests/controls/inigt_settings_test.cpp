@@ -2,6 +2,8 @@
 // main window reads it at start and writes it when it closes.
 #include "controls/IniGT.h"
 
+#include "inigt_test_support.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -14,36 +16,19 @@
 namespace kalvio {
 namespace {
 
-const QString kSection = QStringLiteral("form");
-const QString kTop = QStringLiteral("form1.top");
-const QString kLeft = QStringLiteral("form1.left");
+using namespace test;
 
 class IniGTSettingsTest : public ::testing::Test {
 protected:
     // A component placed as on the main window, for an executable in the
     // temporary folder.
-    void load(IniGT &ini) const
-    {
-        ini.setDefaultDir(ddApplication);
-        ini.setFence(fnNone);
-        ini.loaded();
-    }
+    static void load(IniGT &ini) { loadAsMainWindow(ini); }
 
     QString exe() const { return dir_.filePath(QStringLiteral("kalvio")); }
     QString settings() const { return dir_.filePath(QStringLiteral("Kalvio.ini")); }
 
-    std::string contents() const
-    {
-        QFile file(settings());
-        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
-    }
-
-    void put(const std::string &text) const
-    {
-        QFile file(settings());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text.data(), static_cast<qint64>(text.size()));
-    }
+    std::string contents() const { return fileContents(settings()); }
+    void put(const std::string &text) const { putFile(settings(), text); }
 
     QTemporaryDir dir_;
 };

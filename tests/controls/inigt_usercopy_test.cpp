@@ -2,8 +2,9 @@
 // program cannot be written (an installed program).
 #include "controls/IniGT.h"
 
+#include "inigt_test_support.h"
+
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -13,9 +14,7 @@
 namespace kalvio {
 namespace {
 
-const QString kSection = QStringLiteral("form");
-const QString kTop = QStringLiteral("form1.top");
-const QString kLeft = QStringLiteral("form1.left");
+using namespace test;
 
 class IniGTUserCopyTest : public ::testing::Test {
 protected:
@@ -23,9 +22,7 @@ protected:
     // user's copy under config/kalvio; bin/ is writable when binWritable_ says so.
     void load(IniGT &ini)
     {
-        ini.setDefaultDir(ddApplication);
-        ini.setFence(fnNone);
-        ini.loaded();
+        loadAsMainWindow(ini);
         ini.setUserCopyFolder(userFolder(), [this](const QString &folder) {
             EXPECT_EQ(QDir(folder).absolutePath(), QDir(bin()).absolutePath());
             return binWritable_;
@@ -37,20 +34,6 @@ protected:
     QString beside() const { return bin() + QStringLiteral("/Kalvio.ini"); }
     QString userFolder() const { return root_.filePath(QStringLiteral("config/kalvio")); }
     QString copy() const { return userFolder() + QStringLiteral("/Kalvio.ini"); }
-
-    static std::string contents(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
-    }
-
-    static void put(const QString &path, const std::string &text)
-    {
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text.data(), static_cast<qint64>(text.size()));
-    }
 
     void SetUp() override { ASSERT_TRUE(QDir().mkpath(bin())); }
 
@@ -64,7 +47,7 @@ TEST_F(IniGTUserCopyTest, AWritableFolderKeepsTheFileBesideTheProgram)
     IniGT ini(exe());
     load(ini);
     ini.WriteInteger(kSection, kTop, 141);
-    EXPECT_EQ(contents(beside()), "[form]\nform1.top=141\n");
+    EXPECT_EQ(fileContents(beside()), "[form]\nform1.top=141\n");
     EXPECT_FALSE(QFileInfo::exists(userFolder())) << "nothing is made in the user's folder";
     EXPECT_EQ(ini.ReadInteger(kSection, kTop, 80), 141);
 }
@@ -72,7 +55,7 @@ TEST_F(IniGTUserCopyTest, AWritableFolderKeepsTheFileBesideTheProgram)
 TEST_F(IniGTUserCopyTest, AProtectedFolderReadsTheFileThereUntilTheFirstWriteMakesTheCopy)
 {
     const std::string shipped = "[form]\nform1.top=7\nform1.left=9\n";
-    put(beside(), shipped);
+    putFile(beside(), shipped);
     IniGT ini(exe());
     load(ini);
     EXPECT_EQ(ini.ResolvedPath(), beside());
@@ -83,8 +66,8 @@ TEST_F(IniGTUserCopyTest, AProtectedFolderReadsTheFileThereUntilTheFirstWriteMak
 
     ini.WriteInteger(kSection, kTop, 141);
     ini.WriteInteger(kSection, kLeft, 289);
-    EXPECT_EQ(contents(copy()), "[form]\nform1.top=141\nform1.left=289\n");
-    EXPECT_EQ(contents(beside()), shipped) << "the file beside the program is left alone";
+    EXPECT_EQ(fileContents(copy()), "[form]\nform1.top=141\nform1.left=289\n");
+    EXPECT_EQ(fileContents(beside()), shipped) << "the file beside the program is left alone";
     EXPECT_EQ(ini.ReadPath(), copy());
 
     // The next run of the same user finds the copy.
@@ -96,21 +79,21 @@ TEST_F(IniGTUserCopyTest, AProtectedFolderReadsTheFileThereUntilTheFirstWriteMak
 
 TEST_F(IniGTUserCopyTest, OnceACopyExistsItIsUsedEvenWhereTheFolderBecomesWritable)
 {
-    put(beside(), "[form]\nform1.top=7\n");
-    put(copy(), "[form]\r\nform1.top=500\r\n");
+    putFile(beside(), "[form]\nform1.top=7\n");
+    putFile(copy(), "[form]\r\nform1.top=500\r\n");
     binWritable_ = true;
     IniGT ini(exe());
     load(ini);
     EXPECT_EQ(ini.ReadInteger(kSection, kTop, 80), 500);
     ini.WriteInteger(kSection, kTop, 20);
-    EXPECT_EQ(contents(copy()), "[form]\r\nform1.top=20\r\n") << "same INI rules in the copy";
-    EXPECT_EQ(contents(beside()), "[form]\nform1.top=7\n");
+    EXPECT_EQ(fileContents(copy()), "[form]\r\nform1.top=20\r\n") << "same INI rules in the copy";
+    EXPECT_EQ(fileContents(beside()), "[form]\nform1.top=7\n");
 }
 
 TEST_F(IniGTUserCopyTest, ACopyThatCannotBeWrittenNamesItsOwnPath)
 {
     // A file where the user's configuration folder should be.
-    put(root_.filePath(QStringLiteral("config")), "not a folder");
+    putFile(root_.filePath(QStringLiteral("config")), "not a folder");
     IniGT ini(exe());
     load(ini);
     try {
