@@ -250,8 +250,7 @@ void NValEditInput::pasteText(const std::optional<std::string> &clipboard)
 std::optional<std::string> NValEditInput::cut()
 {
     std::optional<std::string> taken = copy();
-    model_.deleteSelection();
-    model_.setValue(0);
+    clear();
     return taken;
 }
 

@@ -221,10 +221,7 @@ void NValEditModel::setMinusColor(Color color)
 void NValEditModel::loaded()
 {
     loading_ = false;
-    entry_.pointEntered = false;
-    entry_.decimalCount = 0;
-    entry_.digitCount = 0;
-    entry_.minusEntered = false;
+    entry_ = Entry{};
     focusByMouse_ = false;
     afterDblClick_ = false;
     parseSetText_ = false;
