@@ -4,6 +4,7 @@
 #include "controls/IniFile.h"
 #include "controls/IniGT.h"
 #include "tests/controls/file_size_limit.h"
+#include "tests/support/AsUnprivilegedUser.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,10 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include <grp.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <functional>
 #include <string>
@@ -163,27 +161,15 @@ enum class Outcome { refused = 0, written = 1, cannotRead = 2, setupFailed = 3, 
 // Runs `attempt` as a user to whom file permissions apply.
 Outcome unprivileged(const std::function<Outcome()> &attempt)
 {
-    if (geteuid() != 0) {
-        return attempt();
+    const int status = test::asUnprivilegedUser([&attempt] { return static_cast<int>(attempt()); });
+    if (status == test::kNoUnprivilegedUser) {
+        return Outcome::noUnprivilegedUser;
     }
-    const pid_t child = fork();
-    if (child == 0) {
-        constexpr uid_t nobody = 65534;
-        if (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0 || geteuid() == 0) {
-            _exit(static_cast<int>(Outcome::noUnprivilegedUser));
-        }
-        int status = static_cast<int>(Outcome::setupFailed);
-        try {
-            status = static_cast<int>(attempt());
-        } catch (...) {
-        }
-        _exit(status);
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+    // A child that died or threw.
+    if (status < 0 || status > static_cast<int>(Outcome::setupFailed)) {
         return Outcome::setupFailed;
     }
-    return static_cast<Outcome>(WEXITSTATUS(status));
+    return static_cast<Outcome>(status);
 }
 
 // The file must read back first, so that a refusal is the write's own and
