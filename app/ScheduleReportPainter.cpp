@@ -42,7 +42,8 @@ struct ReportGeometry {
     ReportGeometry(const QPagedPaintDevice &device, const ScheduleReport &report)
         : width(device.width()), height(device.height()), title(gothic(kTitlePoints, true)),
           text(gothic(kTextPoints)), table(gothic(kTablePoints)), tableBold(gothic(kTablePoints, true)),
-          titleMetrics(title, &device), textMetrics(text, &device), tableMetrics(table, &device)
+          titleMetrics(title, &device), textMetrics(text, &device), tableMetrics(table, &device),
+          tableBoldMetrics(tableBold, &device)
     {
         const qreal line = tableMetrics.height();
         metrics.pageHeight = height;
@@ -71,6 +72,7 @@ struct ReportGeometry {
     QFontMetricsF titleMetrics;
     QFontMetricsF textMetrics;
     QFontMetricsF tableMetrics;
+    QFontMetricsF tableBoldMetrics;
     ScheduleReportLayout::Metrics metrics;
     std::array<double, ScheduleReportLayout::kColumns + 1> edges{};
     qreal padding = 0;
@@ -91,11 +93,12 @@ public:
         y = drawHeaders(y);
         for (int i = 0; i < page.rowCount; ++i)
             y = drawRow(y, report_.rows[static_cast<size_t>(page.firstRow + i)], geometry_.metrics.rowHeight,
-                        geometry_.table, i % 2 == 1);
+                        geometry_.table, geometry_.tableMetrics, i % 2 == 1);
         if (page.hasTotals && report_.totals) {
             painter_.setPen(QPen(Qt::black, lineWidth() * 2));
             painter_.drawLine(QPointF(0, y), QPointF(geometry_.width, y));
-            y = drawRow(y, *report_.totals, geometry_.metrics.totalsHeight, geometry_.tableBold, false);
+            y = drawRow(y, *report_.totals, geometry_.metrics.totalsHeight, geometry_.tableBold,
+                        geometry_.tableBoldMetrics, false);
         }
         painter_.setFont(geometry_.text);
         painter_.setPen(Qt::black);
@@ -148,12 +151,13 @@ private:
             if (c > 0)
                 painter_.drawLine(cell.topLeft(), cell.bottomLeft());
             drawFitted(cell.adjusted(geometry_.padding, 0, -geometry_.padding, 0), Qt::AlignCenter,
-                       qs(report_.headers[c]), geometry_.tableBold);
+                       qs(report_.headers[c]), geometry_.tableBold, geometry_.tableBoldMetrics);
         }
         return y + h;
     }
 
-    qreal drawRow(qreal y, const ScheduleReport::Row &row, qreal h, const QFont &font, bool shaded)
+    qreal drawRow(qreal y, const ScheduleReport::Row &row, qreal h, const QFont &font,
+                  const QFontMetricsF &metrics, bool shaded)
     {
         if (shaded)
             painter_.fillRect(QRectF(0, y, geometry_.width, h), QColor(0xf4, 0xf4, 0xf4));
@@ -166,18 +170,18 @@ private:
             const QRectF cell(geometry_.edges[c] + geometry_.padding, y,
                               geometry_.edges[c + 1] - geometry_.edges[c] - 2 * geometry_.padding, h);
             const Qt::Alignment align = (c == 0 ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter;
-            drawFitted(cell, align, qs(row[static_cast<size_t>(c)]), font);
+            drawFitted(cell, align, qs(row[static_cast<size_t>(c)]), font, metrics);
         }
         return y + h;
     }
 
     // A text wider than its cell is drawn in a smaller size rather than cut,
     // so that no digit of a figure is lost on paper.
-    void drawFitted(const QRectF &cell, Qt::Alignment align, const QString &text, const QFont &font)
+    void drawFitted(const QRectF &cell, Qt::Alignment align, const QString &text, const QFont &font,
+                    const QFontMetricsF &metrics)
     {
         if (text.isEmpty())
             return;
-        const QFontMetricsF metrics(font, painter_.device());
         const qreal width = metrics.horizontalAdvance(text);
         if (width <= cell.width()) {
             painter_.setFont(font);
