@@ -15,7 +15,8 @@ class HelpWindow;
 
 class QtAppServices final : public AppServices {
 public:
-    // Help documents are looked up beside the executable.
+    // Help documents are looked up beside the executable, else in the data
+    // folder of an installed copy.
     QtAppServices();
     // Help documents are looked up in the given folder instead.
     explicit QtAppServices(QString helpFolder);
@@ -39,7 +40,8 @@ public:
     // command names.
     void showHelp(QWidget *parent, const QString &fileName, const QString &command) override;
 
-    // The folder a bare help file name is looked up in.
+    // The folder given, else the executable's: where a bare help file name
+    // is looked up first.
     QString helpFolder() const;
     // Where showHelp looks for the named document: in the given folder, else
     // as ProgramDataFile finds it for this program.
