@@ -92,7 +92,6 @@ void ChartSceneBuilder::fill(QChart &chart, const ChartPlan &plan, const QFont &
     }
 
     QStackedBarSeries *columns = nullptr;
-    std::vector<QAbstractSeries *> lines;
     for (std::size_t i = 0; i < plan.series.size(); ++i) {
         const ChartPlan::Series &series = plan.series[i];
         const QColor colour = seriesColour(static_cast<int>(i));
