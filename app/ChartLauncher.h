@@ -11,7 +11,6 @@
 #include <string>
 
 #include "app/chart/ChartHost.h"
-#include "app/chart/ChartPlan.h"
 #include "app/chart/ScheduleChart.h"
 
 class QLibrary;
