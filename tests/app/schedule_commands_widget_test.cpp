@@ -293,6 +293,22 @@ TEST_P(SaveFailureTest, DiskThatTakesNoMoreBytes)
     EXPECT_EQ(saved(), QStringList{QString::fromUtf8(GetParam().fileName)});
 }
 
+// A folder is never offered for overwriting: the error box says a folder
+// has the name, and the folder stays.
+TEST_P(SaveFailureTest, NameTakenByAFolder)
+{
+    calculate(k420Months);
+    const QString path = savePath(QString::fromUtf8(GetParam().fileName));
+    ASSERT_TRUE(QDir().mkpath(path));
+    EXPECT_EQ(saveAndExpectRefusal(path), 0);
+    EXPECT_TRUE(services.messagesOf(FakeAppServices::Kind::Question).empty());
+    const auto errors = services.messagesOf(FakeAppServices::Kind::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].text.contains(QStringLiteral("同じ名前のフォルダー")))
+        << errors[0].text.toStdString();
+    EXPECT_TRUE(QFileInfo(path).isDir());
+}
+
 INSTANTIATE_TEST_SUITE_P(Saves, SaveFailureTest,
                          ::testing::Values(FailureCase{"Csv", &ResultGridMenu::saveCsvAction, "schedule.csv"},
                                            FailureCase{"Pdf", &ResultGridMenu::savePdfAction, "report.pdf"}),
