@@ -38,11 +38,8 @@ std::optional<QString> SaveFileFlow::askPath(QWidget *parent, const QString &dia
         path += QLatin1Char('.') + suffix;
     const QFileInfo target(path);
     lastFolder_ = target.absolutePath();
-    if (target.exists()) {
-        if (target.isDir()) {
-            showFailure(parent, path, QStringLiteral("同じ名前のフォルダーがあります"));
-            return std::nullopt;
-        }
+    // A folder of that name is no file to replace: the write refuses it and says why.
+    if (target.exists() && !target.isDir()) {
         const QString question =
             QStringLiteral("%1 は既にあります。\n上書きしますか？").arg(target.fileName());
         if (!services_.question(parent, dialogCaption, question))
