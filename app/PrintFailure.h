@@ -11,7 +11,9 @@ namespace kalvio {
 
 class PrintFailure {
 public:
-    // Removes the job's output file, if it printed to one.
+    // Removes the job's output file, if it printed to one.  Only for a job
+    // that got as far as opening the file: before that, a file there is not
+    // the job's.
     static void discardOutputFile(const QPrinter &printer);
     // The message followed by the output file or the printer's name.
     static QString message(const QPrinter &printer, const QString &what);

@@ -112,7 +112,7 @@ void ScheduleCommands::savePdf()
         writer.setCreator(QStringLiteral("Kalvio"));
         writer.setTitle(qs(report.title));
         ScheduleReportPainter::setDefaultPage(writer);
-        return ScheduleReportPainter(writer, report).paint();
+        return ScheduleReportPainter(writer, report).paint() == ScheduleReportPainter::Outcome::Painted;
     });
 }
 
@@ -148,8 +148,12 @@ void ScheduleCommands::printReport()
                 .arg(pageCount));
         return;
     }
-    if (!painter.paint(ranges) || printer_->printerState() == QPrinter::Error) {
-        PrintFailure::discardOutputFile(*printer_);
+    const ScheduleReportPainter::Outcome outcome = painter.paint(ranges);
+    if (outcome != ScheduleReportPainter::Outcome::Painted || printer_->printerState() == QPrinter::Error) {
+        // A job that never opened its output file has not touched it: the
+        // file there may be one of the user's own.
+        if (outcome != ScheduleReportPainter::Outcome::NotStarted)
+            PrintFailure::discardOutputFile(*printer_);
         services_.errorMessage(
             &window_, caption(),
             PrintFailure::message(*printer_, QStringLiteral("表を印刷できませんでした。")));

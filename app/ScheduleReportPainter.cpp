@@ -225,26 +225,27 @@ int ScheduleReportPainter::pageCount() const
     return layout_.pageCount();
 }
 
-bool ScheduleReportPainter::paint(const std::vector<ScheduleReportLayout::PageRange> &ranges) const
+ScheduleReportPainter::Outcome
+ScheduleReportPainter::paint(const std::vector<ScheduleReportLayout::PageRange> &ranges) const
 {
     const std::vector<int> chosen = ScheduleReportLayout::pagesIn(ranges, layout_.pageCount());
     // Nothing chosen is no job at all, not a blank sheet.
     if (chosen.empty())
-        return false;
+        return Outcome::NotStarted;
     QPainter painter;
     if (!painter.begin(&device_))
-        return false;
+        return Outcome::NotStarted;
     PageDrawer drawer(painter, *geometry_, report_);
     bool first = true;
     for (const int number : chosen) {
         if (!first && !device_.newPage()) {
             painter.end();
-            return false;
+            return Outcome::StoppedPartWay;
         }
         first = false;
         drawer.draw(layout_.pages()[static_cast<size_t>(number - 1)], layout_.pageCount());
     }
-    return painter.end();
+    return painter.end() ? Outcome::Painted : Outcome::StoppedPartWay;
 }
 
 } // namespace kalvio

@@ -28,13 +28,17 @@ public:
     ScheduleReportPainter(const ScheduleReportPainter &) = delete;
     ScheduleReportPainter &operator=(const ScheduleReportPainter &) = delete;
 
+    // How a paint ended.  The difference between the two failures matters to
+    // a printer writing a file: one that never opened has not touched it.
+    enum class Outcome { Painted, NotStarted, StoppedPartWay };
+
     // How many pages the report takes.
     int pageCount() const;
     // Paints the pages the ranges pick (every page without ranges), each with
-    // its own number "n / m" of the whole report; false when the device could
-    // not be opened, a page not started, or the ranges pick no page (then
-    // nothing is started at all).
-    bool paint(const std::vector<ScheduleReportLayout::PageRange> &ranges = {}) const;
+    // its own number "n / m" of the whole report.  NotStarted when the ranges
+    // pick no page or the device could not be opened; StoppedPartWay when a
+    // page could not be started or the device not finished.
+    Outcome paint(const std::vector<ScheduleReportLayout::PageRange> &ranges = {}) const;
 
 private:
     struct Geometry;

@@ -48,7 +48,7 @@ void PdfInMemory(benchmark::State &state)
         QPdfWriter writer(&buffer);
         writer.setResolution(300);
         ScheduleReportPainter::setDefaultPage(writer);
-        if (!ScheduleReportPainter(writer, report).paint())
+        if (ScheduleReportPainter(writer, report).paint() != ScheduleReportPainter::Outcome::Painted)
             state.SkipWithError("painting failed");
         bytes = buffer.size();
     }

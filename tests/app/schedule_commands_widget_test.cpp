@@ -227,6 +227,32 @@ TEST_F(ScheduleCommandTest, PrintThatCannotStartIsReportedNotPassedOver)
     EXPECT_FALSE(QFileInfo::exists(services.pdfPath));
 }
 
+TEST_F(ScheduleCommandTest, PrintThatCannotOpenItsFileLeavesTheFileThatWasThere)
+{
+    calculate(k420Months);
+    const QString path = savePath(QStringLiteral("mine.pdf"));
+    const QByteArray mine = "a file of the user's own\r\n";
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(mine);
+    }
+    // The folder lets anyone remove the file; only the file refuses writing.
+    ASSERT_EQ(chmod(QFile::encodeName(saveDir.path()).constData(), 0777), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0444), 0);
+    services.pdfPath = path;
+
+    const int outcome = test::asUnprivilegedUser([&] {
+        menu()->printAction()->trigger();
+        const auto errors = services.messagesOf(FakeAppServices::Kind::Error);
+        return errors.size() == 1 && errors[0].text.contains(path) ? 0 : 1;
+    });
+    if (outcome == test::kNoUnprivilegedUser)
+        GTEST_SKIP() << "running as root without the user nobody, so permissions do not apply";
+    EXPECT_EQ(outcome, 0);
+    EXPECT_EQ(readAll(path), mine);
+}
+
 // A save that cannot be done: the error box names the file and the reason,
 // and the file that was there is kept byte for byte.
 struct FailureCase {
