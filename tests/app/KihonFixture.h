@@ -93,7 +93,8 @@ protected:
             QTest::keyClick(field, ch.toLatin1());
     }
 
-    // The Overview's request typed into the fields, then the calculate button.
+    // 1,000,000 yen at 3% for 10 years typed into the fields, then the
+    // calculate button.
     void calculateExample()
     {
         typeInto(edit(1), QStringLiteral("1000000"));

@@ -13,7 +13,8 @@ const QString kEmptyLine = QStringLiteral("\t\t\t\t\t\r\n");
 
 class CalculateTest : public KihonFixture {
 protected:
-    // The Overview's request, typed as a user would: digits, Enter between the fields.
+    // 1,000,000 yen at 3% for 10 years, typed as a user would: digits, Enter
+    // between the fields.
     void typeTypicalRequest()
     {
         edit(1)->setFocus();
