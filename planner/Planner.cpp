@@ -1,0 +1,122 @@
+// Computing a plan with its comparisons and notes.
+#include "planner/Planner.h"
+
+#include <algorithm>
+
+#include "planner/LoanSchedule.h"
+#include "planner/NumberGrouping.h"
+#include "planner/PaymentCalendar.h"
+#include "planner/ScenarioError.h"
+
+namespace kalvio::planner {
+
+namespace {
+
+// Lenders' caps on the bonus part: the public corporation's loans (40 %)
+// and most banks (50 %).  Over them a plan is still computed, with a note.
+constexpr int kPublicBonusCapPercent = 40;
+constexpr int kBankBonusCapPercent = 50;
+
+std::string YenText(Yen amount)
+{
+    return NumberGrouping::Grouped(amount) + " 円";
+}
+
+std::vector<Prepayment> SortedPrepayments(const Scenario &scenario)
+{
+    std::vector<Prepayment> sorted = scenario.prepayments;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const Prepayment &a, const Prepayment &b) { return a.withPayment < b.withPayment; });
+    return sorted;
+}
+
+PlanSummary AlternativeSummary(Scenario scenario, YearMonth first, PrepaymentType type)
+{
+    for (Prepayment &prepayment : scenario.prepayments) {
+        if (prepayment.type != type)
+            prepayment.rounding = Rounding::Exact;
+        prepayment.type = type;
+    }
+    return LoanSchedule::Compute(scenario, first).summary;
+}
+
+std::string PrepaymentNote(const Prepayment &prepayment, PrepaymentApplier::Outcome::Nothing nothing)
+{
+    const std::string which = "第 " + std::to_string(prepayment.withPayment) + " 回の繰上返済（" +
+                              YenText(prepayment.amount) + "）は、";
+    if (nothing == PrepaymentApplier::Outcome::Nothing::LoanEnded)
+        return which + "それまでに返済が終わっているため行いません";
+    return which + "返済 1 回分の元金にも満たないため、繰り上げていません";
+}
+
+} // namespace
+
+PlanResult Planner::Compute(const Scenario &scenario)
+{
+    return Compute(scenario, YearMonth::NextMonthFromToday());
+}
+
+PlanResult Planner::Compute(const Scenario &scenario, YearMonth firstPayment)
+{
+    PlanResult result;
+    result.scenario = scenario;
+    result.firstPayment = scenario.firstPayment.value_or(firstPayment);
+    if (scenario.bonus && PaymentCalendar(result.firstPayment, scenario.months, scenario.bonus->months)
+                                  .BonusCount(1, scenario.months) == 0)
+        throw ScenarioError("loan.bonus.months", "返済期間内にボーナス返済月が 1 回もありません");
+
+    // Each prepayment is judged against the plan with the ones before it:
+    // plans[i] holds the first i prepayments in payment order.
+    Scenario partial = scenario;
+    partial.prepayments = SortedPrepayments(scenario);
+    const std::vector<Prepayment> sorted = partial.prepayments;
+    std::vector<LoanSchedule::Run> plans;
+    plans.reserve(sorted.size() + 1);
+    for (std::size_t i = 0; i <= sorted.size(); ++i) {
+        partial.prepayments.assign(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(i));
+        plans.push_back(LoanSchedule::Compute(partial, result.firstPayment));
+    }
+    LoanSchedule::Run &plan = plans.back();
+    result.rows = std::move(plan.rows);
+    result.summary = plan.summary;
+    result.baseline = plans.front().summary;
+    result.interestSavings = result.baseline.totalInterest - result.summary.totalInterest;
+    result.monthSavings = result.baseline.payments - result.summary.payments;
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        const PrepaymentApplier::Outcome &outcome = plans[i + 1].outcomes[i];
+        PrepaymentReport report;
+        report.request = sorted[i];
+        report.applied = outcome.applied;
+        report.monthsShortened = plans[i].summary.payments - plans[i + 1].summary.payments;
+        report.monthlyPaymentAfter = outcome.paymentAfter;
+        report.interestSaved = plans[i].summary.totalInterest - plans[i + 1].summary.totalInterest;
+        result.prepayments.push_back(report);
+    }
+
+    partial.prepayments = sorted;
+    const bool allShorten = std::all_of(
+        sorted.begin(), sorted.end(), [](const Prepayment &p) { return p.type == PrepaymentType::Shorten; });
+    const bool allReduce = std::all_of(sorted.begin(), sorted.end(),
+                                       [](const Prepayment &p) { return p.type == PrepaymentType::Reduce; });
+    result.allShorten = allShorten
+                            ? result.summary
+                            : AlternativeSummary(partial, result.firstPayment, PrepaymentType::Shorten);
+    result.allReduce =
+        allReduce ? result.summary : AlternativeSummary(partial, result.firstPayment, PrepaymentType::Reduce);
+
+    if (scenario.bonus) {
+        const Yen share = scenario.bonus->amount;
+        if (share * 100 > scenario.amount * kBankBonusCapPercent)
+            result.notes.push_back("ボーナス返済分が借入額の 50 % を超えています（多くの銀行は 50 %、"
+                                   "住宅金融支援機構の融資は 40 % までです）");
+        else if (share * 100 > scenario.amount * kPublicBonusCapPercent)
+            result.notes.push_back(
+                "ボーナス返済分が借入額の 40 % を超えています（住宅金融支援機構の融資は 40 % までです）");
+    }
+    for (std::size_t i = 0; i < sorted.size(); ++i)
+        if (const auto nothing = plan.outcomes[i].nothing; nothing != PrepaymentApplier::Outcome::Nothing::No)
+            result.notes.push_back(PrepaymentNote(sorted[i], nothing));
+    return result;
+}
+
+} // namespace kalvio::planner
