@@ -1,5 +1,5 @@
 // The program kalvio.
-#include "app/KalvioProgram.h"
+#include "app/window/KalvioProgram.h"
 
 int main(int argc, char **argv)
 {

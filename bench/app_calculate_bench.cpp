@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "FakeAppServices.h"
-#include "app/kihon.h"
+#include "app/window/MainWindow.h"
 #include "controls/NValEdit.h"
 #include "engine/RunCalculation.h"
 
@@ -54,7 +54,7 @@ struct Window {
     }
     QTemporaryDir dir;
     FakeAppServices services;
-    TForm1 form;
+    MainWindow form;
     QPushButton *calculate = nullptr;
 };
 

@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "FakeAppServices.h"
-#include "app/ChartLauncher.h"
-#include "app/SaveFileFlow.h"
-#include "app/ScheduleSnapshot.h"
+#include "app/chart/ChartLauncher.h"
+#include "app/schedule/SaveFileFlow.h"
+#include "app/schedule/ScheduleSnapshot.h"
 #include "app/chart/ChartPlanner.h"
 #include "app/chart/ChartWindow.h"
 #include "engine/RunCalculation.h"

@@ -11,10 +11,10 @@
 #include <benchmark/benchmark.h>
 
 #include "FakeAppServices.h"
-#include "app/ResultGridMenu.h"
-#include "app/ScheduleReportPainter.h"
-#include "app/ScheduleSnapshot.h"
-#include "app/kihon.h"
+#include "app/grid/ResultGridMenu.h"
+#include "app/schedule/ScheduleReportPainter.h"
+#include "app/schedule/ScheduleSnapshot.h"
+#include "app/window/MainWindow.h"
 #include "controls/NValEdit.h"
 #include "engine/RunCalculation.h"
 
@@ -60,7 +60,7 @@ void SavePdfCommand(benchmark::State &state)
 {
     QTemporaryDir dir;
     FakeAppServices services;
-    TForm1 form(services, dir.filePath(QStringLiteral("kalvio")));
+    MainWindow form(services, dir.filePath(QStringLiteral("kalvio")));
     form.show();
     if (!QTest::qWaitForWindowExposed(&form) ||
         !QTest::qWaitFor([&form] { return form.activationDone(); }, 5000)) {

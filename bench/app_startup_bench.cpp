@@ -17,10 +17,10 @@
 #include <string>
 
 #include "ChildRun.h"
-#include "app/FirstPaintWatch.h"
-#include "app/GothicFont.h"
-#include "app/KalvioProgram.h"
-#include "app/kihon.h"
+#include "app/window/FirstPaintWatch.h"
+#include "app/widgets/GothicFont.h"
+#include "app/window/KalvioProgram.h"
+#include "app/window/MainWindow.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ int runBareChild(int argc, char **argv, bool withText)
 {
     QApplication application(argc, argv);
     QWidget window;
-    window.resize(kalvio::TForm1::OuterWidth, kalvio::TForm1::OuterHeight);
+    window.resize(kalvio::MainWindow::kOuterWidth, kalvio::MainWindow::kOuterHeight);
     if (withText) {
         auto *label = new QLabel(QStringLiteral("計算元本　年利 （％）　期間 （年）"), &window);
         label->setFont(kalvio::GothicFont::ofPixelSize(kalvio::GothicFont::WindowPixels));
@@ -93,7 +93,7 @@ int main(int argc, char **argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     if (argc == 2 && std::strcmp(argv[1], kKalvioChild) == 0) {
         int childArgc = 1;
-        return kalvio::KalvioProgram::run(childArgc, argv, [](kalvio::TForm1 &) { reportAndQuit(); });
+        return kalvio::KalvioProgram::run(childArgc, argv, [](kalvio::MainWindow &) { reportAndQuit(); });
     }
     if (argc == 2 && (std::strcmp(argv[1], kBareChild) == 0 || std::strcmp(argv[1], kTextChild) == 0)) {
         int childArgc = 1;

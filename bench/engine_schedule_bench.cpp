@@ -6,10 +6,10 @@
 #include <string>
 
 #include "EngineBenchCases.h"
-#include "engine/ResultRowTexts.h"
+#include "resulttext/ResultRowTexts.h"
 #include "engine/RunCalculation.h"
-#include "engine/ScheduleCsv.h"
-#include "engine/ScheduleTsv.h"
+#include "resulttext/ScheduleCsv.h"
+#include "resulttext/ScheduleTsv.h"
 
 namespace kalvio {
 namespace {

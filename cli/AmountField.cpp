@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "cli/CliMessages.h"
-#include "controls/FullWidth.h"
+#include "text/FullWidth.h"
 #include "controls/NValEditNumberReader.h"
 
 namespace kalvio {

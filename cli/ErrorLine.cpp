@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "controls/NValEditUtf8.h"
+#include "text/Utf8.h"
 
 namespace kalvio {
 
@@ -66,7 +66,7 @@ std::string printable(std::string_view text, std::size_t longest)
         const std::size_t length = sequenceLength(static_cast<unsigned char>(text[pos]));
         std::optional<std::u32string> decoded;
         if (length > 0 && pos + length <= text.size())
-            decoded = NValEditUtf8::Decode(text.substr(pos, length));
+            decoded = Utf8::Decode(text.substr(pos, length));
         if (!decoded || decoded->size() != 1) {
             char buffer[8];
             std::snprintf(buffer, sizeof buffer, "\\x%02X", static_cast<unsigned char>(text[pos]));

@@ -1,7 +1,7 @@
 // Japanese help layout for kalvio-cli.
 #include "cli/JapaneseHelpFormatter.h"
 
-#include "controls/NValEditUtf8.h"
+#include "text/Utf8.h"
 
 namespace kalvio {
 
@@ -25,7 +25,7 @@ bool wide(char32_t c)
 std::size_t columns(const std::string &text)
 {
     std::size_t count = 0;
-    for (const char32_t c : NValEditUtf8::DecodeLenient(text))
+    for (const char32_t c : Utf8::DecodeLenient(text))
         count += wide(c) ? 2 : 1;
     return count;
 }

@@ -1,8 +1,8 @@
 // Building kalvio-cli's JSON object.
 #include "cli/JsonReport.h"
 
-#include "engine/ResultRowTexts.h"
-#include "engine/TotalsLabelStyle.h"
+#include "resulttext/ResultRowTexts.h"
+#include "resulttext/TotalsLabelStyle.h"
 #include "numeric/NumberText.h"
 
 namespace kalvio {

@@ -18,11 +18,11 @@
 #include "cli/JapaneseHelpFormatter.h"
 #include "cli/JsonReport.h"
 #include "engine/CalcMode.h"
-#include "engine/GridText.h"
-#include "engine/MissingAmountNotice.h"
+#include "resulttext/GridText.h"
+#include "resulttext/MissingAmountNotice.h"
 #include "engine/RunCalculation.h"
-#include "engine/ScheduleCsv.h"
-#include "engine/ScheduleTsv.h"
+#include "resulttext/ScheduleCsv.h"
+#include "resulttext/ScheduleTsv.h"
 
 namespace kalvio {
 

@@ -3,7 +3,7 @@
 
 #include "controls/IniGT.h"
 
-#include "controls/SafeFileWriter.h"
+#include "fileio/SafeFileWriter.h"
 
 #include <QFile>
 

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "controls/NValEditNumberReader.h"
-#include "controls/NValEditUtf8.h"
+#include "text/Utf8.h"
 #include "numeric/NumberText.h"
 
 namespace kalvio {
@@ -311,7 +311,7 @@ void NValEditModel::textChanged()
 
 int NValEditModel::TextLength() const
 {
-    return static_cast<int>(NValEditUtf8::DecodeLenient(text_).size());
+    return static_cast<int>(Utf8::DecodeLenient(text_).size());
 }
 
 void NValEditModel::setSelection(int start, int length)
@@ -333,8 +333,8 @@ void NValEditModel::selectAll()
 
 std::string NValEditModel::SelText() const
 {
-    const std::u32string all = NValEditUtf8::DecodeLenient(text_);
-    return NValEditUtf8::Encode(std::u32string_view(all).substr(static_cast<std::size_t>(selStart_),
+    const std::u32string all = Utf8::DecodeLenient(text_);
+    return Utf8::Encode(std::u32string_view(all).substr(static_cast<std::size_t>(selStart_),
                                                                 static_cast<std::size_t>(selLength_)));
 }
 
@@ -349,7 +349,7 @@ void NValEditModel::undoLastEdit()
 
 void NValEditModel::writeWindowText(std::string_view text)
 {
-    std::string taken = NValEditUtf8::Encode(NValEditUtf8::DecodeLenient(text));
+    std::string taken = Utf8::Encode(Utf8::DecodeLenient(text));
     undoText_.reset();
     if (taken != text_) {
         text_ = std::move(taken);
@@ -363,9 +363,9 @@ void NValEditModel::deleteSelection()
 {
     if (selLength_ <= 0)
         return;
-    std::u32string all = NValEditUtf8::DecodeLenient(text_);
+    std::u32string all = Utf8::DecodeLenient(text_);
     all.erase(static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selLength_));
-    undoText_ = std::exchange(text_, NValEditUtf8::Encode(all));
+    undoText_ = std::exchange(text_, Utf8::Encode(all));
     selLength_ = 0;
     textChanged();
 }

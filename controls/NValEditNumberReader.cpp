@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "controls/FullWidth.h"
+#include "text/FullWidth.h"
 #include "numeric/NumberText.h"
 
 namespace kalvio {

@@ -9,6 +9,9 @@
 
 namespace kalvio {
 
+// Whether the periods are years or months.
+enum class PeriodUnit { Years, Months };
+
 enum class RowStepKind {
     Ganri,
     Gankin,

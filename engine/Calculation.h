@@ -13,7 +13,7 @@
 #include "engine/CalcResult.h"
 #include "engine/CheckedArithmetic.h"
 #include "engine/EraRowStep.h"
-#include "engine/GridCellText.h"
+#include "resulttext/GridCellText.h"
 #include "engine/InterestRowSteps.h"
 #include "engine/LoanRowSteps.h"
 #include "engine/SavingsRowStep.h"

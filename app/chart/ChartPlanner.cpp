@@ -8,8 +8,8 @@
 #include "app/chart/AmountAxisScale.h"
 #include "app/chart/PeriodAxisTicks.h"
 #include "engine/CalcMode.h"
-#include "engine/ResultRowTexts.h"
-#include "engine/ScheduleCsv.h"
+#include "resulttext/ResultRowTexts.h"
+#include "resulttext/ScheduleCsv.h"
 #include "numeric/NumberText.h"
 
 namespace kalvio {

@@ -4,7 +4,7 @@
 // reads it.
 #pragma once
 
-#include "KihonFixture.h"
+#include "MainWindowFixture.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -14,9 +14,9 @@
 #include <array>
 #include <string>
 
-#include "app/ResultGridMenu.h"
+#include "app/grid/ResultGridMenu.h"
 #include "engine/RunCalculation.h"
-#include "tests/engine/EngineTestSupport.h"
+#include "EngineTestSupport.h"
 
 namespace kalvio {
 
@@ -81,7 +81,7 @@ inline QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
-class ScheduleCommandTest : public KihonFixture {
+class ScheduleCommandTest : public MainWindowFixture {
 protected:
     void SetUp() override
     {

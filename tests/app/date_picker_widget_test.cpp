@@ -14,7 +14,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
-#include "app/DatePicker.h"
+#include "app/widgets/DatePicker.h"
 
 namespace kalvio {
 namespace {

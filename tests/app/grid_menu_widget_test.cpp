@@ -1,16 +1,16 @@
 // The grid's context menu on the real window: the ways it opens, and its
 // schedule items off before the first calculation and after clear.
-#include "KihonFixture.h"
+#include "MainWindowFixture.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
 
-#include "app/ResultGridMenu.h"
+#include "app/grid/ResultGridMenu.h"
 
 namespace kalvio {
 namespace {
 
-class GridMenuTest : public KihonFixture {
+class GridMenuTest : public MainWindowFixture {
 protected:
     ResultGridMenu *menu() const
     {

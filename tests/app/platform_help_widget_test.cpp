@@ -14,9 +14,9 @@
 #include <QTextBrowser>
 #include <QWidget>
 
-#include "app/HelpWindow.h"
-#include "app/ProgramDataFile.h"
-#include "app/QtAppServices.h"
+#include "app/platform/HelpWindow.h"
+#include "app/platform/ProgramDataFile.h"
+#include "app/platform/QtAppServices.h"
 
 using kalvio::HelpWindow;
 using kalvio::ProgramDataFile;
@@ -260,7 +260,7 @@ TEST(HelpServiceLookupTest, FindsTheDocumentBesideTheProgramThenInTheInstalledDa
 // The document the project ships, read from the source tree.
 QString shippedDocumentPath()
 {
-    return QDir(QStringLiteral(KALVIO_SOURCE_DIR)).absoluteFilePath(QStringLiteral("app/help/kalvio.hlp"));
+    return QDir(QStringLiteral(KALVIO_SOURCE_DIR)).absoluteFilePath(QStringLiteral("app/resources/help/kalvio.hlp"));
 }
 
 TEST(ShippedHelpTest, OpensAndDescribesEveryModeInputAndCommand)

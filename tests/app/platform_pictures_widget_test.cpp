@@ -10,7 +10,7 @@
 #include <ostream>
 #include <set>
 
-#include "app/AppPictures.h"
+#include "app/resources/AppPictures.h"
 
 using kalvio::AppPictures;
 

@@ -19,7 +19,7 @@
 
 #include <stdexcept>
 
-#include "app/WindowPrinter.h"
+#include "app/window/WindowPrinter.h"
 
 using kalvio::WindowPrinter;
 

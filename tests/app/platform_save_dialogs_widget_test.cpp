@@ -13,7 +13,7 @@
 #include <functional>
 #include <ostream>
 
-#include "app/QtAppServices.h"
+#include "app/platform/QtAppServices.h"
 #include "platform_dialog_closer.h"
 
 namespace kalvio {

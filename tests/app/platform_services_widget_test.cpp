@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/QtAppServices.h"
+#include "app/platform/QtAppServices.h"
 #include "platform_dialog_closer.h"
 
 using kalvio::QtAppServices;

@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ProgramDataFile.h"
-#include "app/QtTranslation.h"
+#include "app/platform/ProgramDataFile.h"
+#include "app/platform/QtTranslation.h"
 
 namespace kalvio {
 namespace {

@@ -13,21 +13,21 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "app/HelpWindow.h"
-#include "app/QtAppServices.h"
-#include "app/kihon.h"
+#include "app/platform/HelpWindow.h"
+#include "app/platform/QtAppServices.h"
+#include "app/window/MainWindow.h"
 #include "platform_dialog_closer.h"
 
 using kalvio::HelpWindow;
 using kalvio::QtAppServices;
-using kalvio::TForm1;
+using kalvio::MainWindow;
 using kalvio::test::closeNextDialog;
 
 namespace {
 
 QString shippedDocumentPath()
 {
-    return QDir(QStringLiteral(KALVIO_SOURCE_DIR)).absoluteFilePath(QStringLiteral("app/help/kalvio.hlp"));
+    return QDir(QStringLiteral(KALVIO_SOURCE_DIR)).absoluteFilePath(QStringLiteral("app/resources/help/kalvio.hlp"));
 }
 
 // The window as installed: its executable, settings file and help document
@@ -38,7 +38,7 @@ protected:
     {
         ASSERT_TRUE(folder_.isValid());
         services_ = std::make_unique<QtAppServices>(folder_.path());
-        form_ = std::make_unique<TForm1>(*services_, folder_.filePath(QStringLiteral("kalvio")));
+        form_ = std::make_unique<MainWindow>(*services_, folder_.filePath(QStringLiteral("kalvio")));
         form_->show();
     }
 
@@ -54,7 +54,7 @@ protected:
 
     QTemporaryDir folder_;
     std::unique_ptr<QtAppServices> services_;
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> form_;
 };
 
 TEST_F(RealServicesWindowTest, HelpButtonOpensTheShippedDocumentAtItsContentsInOneWindow)

@@ -1,6 +1,6 @@
 // The result grid's cell drawing, selection look, clipping and keyboard, on
 // the real window.
-#include "KihonFixture.h"
+#include "MainWindowFixture.h"
 
 #include <QHeaderView>
 #include <QImage>
@@ -24,7 +24,7 @@ QRect inkBox(const QImage &image, const QRect &area, QColor background)
     return box;
 }
 
-class GridDrawTest : public KihonFixture {
+class GridDrawTest : public MainWindowFixture {
 protected:
     void SetUp() override
     {

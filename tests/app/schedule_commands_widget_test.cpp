@@ -7,10 +7,10 @@
 #include <QStandardPaths>
 
 #include "AsUnprivilegedUser.h"
-#include "engine/ResultRowTexts.h"
-#include "engine/ScheduleCsv.h"
-#include "engine/ScheduleTsv.h"
-#include "tests/controls/file_size_limit.h"
+#include "resulttext/ResultRowTexts.h"
+#include "resulttext/ScheduleCsv.h"
+#include "resulttext/ScheduleTsv.h"
+#include "FileSizeLimit.h"
 
 namespace kalvio {
 namespace {

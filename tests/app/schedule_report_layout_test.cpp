@@ -1,6 +1,6 @@
 // The report's pagination: every row once and in order, the headers on every
 // page, the totals right under the last row, page numbers "n / m".
-#include "app/ScheduleReportLayout.h"
+#include "app/schedule/ScheduleReportLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // What the schedule commands make of the last calculation: the suggested
 // file name and the report's text, rows past 100 and totals included.
-#include "app/ScheduleSnapshot.h"
+#include "app/schedule/ScheduleSnapshot.h"
 
-#include "engine/ResultRowTexts.h"
+#include "resulttext/ResultRowTexts.h"
 #include "engine/RunCalculation.h"
-#include "tests/engine/EngineTestSupport.h"
+#include "EngineTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -19,11 +19,11 @@
 #include <gtest/gtest.h>
 
 #include "FakeAppServices.h"
-#include "app/DatePicker.h"
-#include "app/QtAppServices.h"
-#include "app/ResultGridMenu.h"
-#include "app/ResultGridView.h"
-#include "app/kihon.h"
+#include "app/widgets/DatePicker.h"
+#include "app/platform/QtAppServices.h"
+#include "app/grid/ResultGridMenu.h"
+#include "app/grid/ResultGridView.h"
+#include "app/window/MainWindow.h"
 #include "controls/NValEdit.h"
 #include "platform_dialog_closer.h"
 
@@ -77,12 +77,12 @@ TEST(WindowOnX, OuterSizeAndHeaderRowAfterACalculation)
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run this under xvfb-run";
     QTemporaryDir dir;
     FakeAppServices services;
-    TForm1 form(services, dir.filePath(QStringLiteral("kalvio")));
+    MainWindow form(services, dir.filePath(QStringLiteral("kalvio")));
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     ASSERT_TRUE(QTest::qWaitFor([&form] { return form.activationDone(); }, 5000));
     QTest::qWait(200);
-    EXPECT_EQ(form.frameGeometry().size(), QSize(TForm1::OuterWidth, TForm1::OuterHeight));
+    EXPECT_EQ(form.frameGeometry().size(), QSize(MainWindow::kOuterWidth, MainWindow::kOuterHeight));
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Kalvio\u3000v1.9"));
     // No window manager hands out the focus here: the window takes it itself.
     EXPECT_TRUE(QTest::qWaitFor([&form] { return form.isActiveWindow(); }, 2000));
@@ -118,7 +118,7 @@ TEST(WindowOnX, TheWidestDatesShowWholeInThePickers)
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run this under xvfb-run";
     QTemporaryDir dir;
     FakeAppServices services;
-    TForm1 form(services, dir.filePath(QStringLiteral("kalvio")));
+    MainWindow form(services, dir.filePath(QStringLiteral("kalvio")));
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     ASSERT_TRUE(QTest::qWaitFor([&form] { return form.activationDone(); }, 5000));
@@ -172,7 +172,7 @@ TEST(WindowOnX, PrinterDialogOffersTheReportsPagesAndTheWholeNameOfTheCalculatio
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run this under xvfb-run";
     QTemporaryDir dir;
     QtAppServices services;
-    TForm1 form(services, dir.filePath(QStringLiteral("kalvio")));
+    MainWindow form(services, dir.filePath(QStringLiteral("kalvio")));
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     ASSERT_TRUE(QTest::qWaitFor([&form] { return form.activationDone(); }, 5000));

@@ -3,7 +3,7 @@
 // permissions apply to, so under root they run in a child process as nobody.
 #include "controls/IniFile.h"
 #include "controls/IniGT.h"
-#include "tests/controls/file_size_limit.h"
+#include "FileSizeLimit.h"
 #include "tests/support/AsUnprivilegedUser.h"
 
 #include <QDir>

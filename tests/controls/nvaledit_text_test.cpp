@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "controls/FullWidth.h"
+#include "text/FullWidth.h"
 #include "controls/NValEditNumberReader.h"
 #include "nvaledit_test_support.h"
 

@@ -8,7 +8,7 @@
 
 #include "EngineTestSupport.h"
 #include "engine/CalcMode.h"
-#include "engine/GridCellText.h"
+#include "resulttext/GridCellText.h"
 #include "engine/RunCalculation.h"
 #include "numeric/NumberText.h"
 

@@ -15,7 +15,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/AppServices.h"
+#include "app/platform/AppServices.h"
 
 namespace kalvio {
 

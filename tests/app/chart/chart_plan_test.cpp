@@ -9,7 +9,7 @@
 #include "app/chart/ChartPlanner.h"
 #include "app/chart/PeriodAxisTicks.h"
 #include "engine/RunCalculation.h"
-#include "tests/engine/EngineTestSupport.h"
+#include "EngineTestSupport.h"
 
 namespace kalvio {
 namespace {

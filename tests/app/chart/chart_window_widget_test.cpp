@@ -18,18 +18,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "app/ChartLauncher.h"
-#include "app/ResultGridMenu.h"
+#include "app/chart/ChartLauncher.h"
+#include "app/grid/ResultGridMenu.h"
 #include "app/chart/ChartPlanner.h"
 #include "app/chart/ChartSceneBuilder.h"
 #include "app/chart/ChartView.h"
 #include "app/chart/ChartWindow.h"
-#include "tests/app/KihonFixture.h"
+#include "tests/app/MainWindowFixture.h"
 
 namespace kalvio {
 namespace {
 
-class ChartWindowTest : public KihonFixture {
+class ChartWindowTest : public MainWindowFixture {
 protected:
     void SetUp() override
     {
@@ -324,7 +324,7 @@ TEST_F(ChartWindowTest, CopiesThePictureToTheClipboard)
 
 // Without the chart library beside the program the chart cannot open: an
 // error box says so and the program goes on.
-using ChartLibraryTest = KihonFixture;
+using ChartLibraryTest = MainWindowFixture;
 
 TEST_F(ChartLibraryTest, MissingLibraryIsReported)
 {

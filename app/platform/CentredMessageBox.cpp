@@ -1,0 +1,55 @@
+// Qt places a dialog over its parent while showing it; the box moves itself
+// to the centre of the screen once it has its final size.
+#include "app/platform/CentredMessageBox.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QScreen>
+#include <QShowEvent>
+#include <QSpacerItem>
+
+namespace kalvio {
+
+CentredMessageBox::CentredMessageBox(QMessageBox::Icon icon, const QString &caption, const QString &text,
+                                     QWidget *parent)
+    : QMessageBox(icon, caption, text, QMessageBox::Ok, parent)
+{
+    setTextFormat(Qt::PlainText);
+    setDefaultButton(QMessageBox::Ok);
+    setEscapeButton(QMessageBox::Ok);
+    // A box as narrow as "日数は0日です" leaves the window manager no room for
+    // the caption beside the frame's icon and buttons, and it shows "K...o".
+    if (auto *grid = qobject_cast<QGridLayout *>(layout()))
+        grid->addItem(new QSpacerItem(captionWidth(caption), 0), grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+int CentredMessageBox::captionWidth(const QString &caption)
+{
+    // Title bars draw in a bold face, often larger than the dialog's text;
+    // the icon and three frame buttons take about five title bar heights.
+    QFont title = QApplication::font();
+    title.setBold(true);
+    if (title.pointSizeF() > 0)
+        title.setPointSizeF(title.pointSizeF() * 1.25);
+    else
+        title.setPixelSize(title.pixelSize() * 5 / 4);
+    const QFontMetrics metrics(title);
+    return metrics.horizontalAdvance(caption) + 5 * (metrics.height() + 8);
+}
+
+void CentredMessageBox::showEvent(QShowEvent *event)
+{
+    QMessageBox::showEvent(event);
+    const QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+} // namespace kalvio
+
+// Our meta-object code goes into this object file, independent of the other
+// classes of the library.
+#include "moc_CentredMessageBox.cpp"

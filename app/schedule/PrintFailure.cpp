@@ -1,0 +1,32 @@
+// Failed print jobs.
+#include "app/schedule/PrintFailure.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <QString>
+
+namespace kalvio {
+
+void PrintFailure::discardOutputFile(const QPrinter &printer)
+{
+    if (!printer.outputFileName().isEmpty())
+        QFile::remove(printer.outputFileName());
+}
+
+QString PrintFailure::message(const QPrinter &printer, const QString &what)
+{
+    QString where = printer.outputFileName();
+    if (where.isEmpty())
+        where = printer.printerName();
+    QString text = what;
+    if (!where.isEmpty())
+        text += QStringLiteral(" (%1)").arg(where);
+    return text;
+}
+
+std::runtime_error PrintFailure::error(const QPrinter &printer, const QString &what)
+{
+    return std::runtime_error(message(printer, what).toStdString());
+}
+
+} // namespace kalvio

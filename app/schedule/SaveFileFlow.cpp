@@ -1,0 +1,75 @@
+// The save dialog, the overwrite question, the safe write and its error box.
+#include "app/schedule/SaveFileFlow.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "app/platform/AppServices.h"
+#include "app/window/MainWindow.h"
+#include "fileio/SafeFileWriter.h"
+
+namespace kalvio {
+
+SaveFileFlow::SaveFileFlow(AppServices &services) : services_(services)
+{
+}
+
+QString SaveFileFlow::folder() const
+{
+    if (!lastFolder_.isEmpty())
+        return lastFolder_;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+std::optional<QString> SaveFileFlow::askPath(QWidget *parent, const QString &dialogCaption,
+                                             const QString &fileStem, const QString &suffix,
+                                             const QString &filter)
+{
+    const QString suggested = QDir(folder()).filePath(fileStem + QLatin1Char('.') + suffix);
+    std::optional<QString> chosen = services_.saveFileName(parent, dialogCaption, suggested, filter);
+    if (!chosen || chosen->isEmpty())
+        return std::nullopt;
+    QString path = *chosen;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QLatin1Char('.') + suffix;
+    const QFileInfo target(path);
+    lastFolder_ = target.absolutePath();
+    // A folder of that name is no file to replace: the write refuses it and says why.
+    if (target.exists() && !target.isDir()) {
+        const QString question =
+            QStringLiteral("%1 は既にあります。\n上書きしますか？").arg(target.fileName());
+        if (!services_.question(parent, dialogCaption, question))
+            return std::nullopt;
+    }
+    return path;
+}
+
+bool SaveFileFlow::write(QWidget *parent, const QString &path, const std::function<bool(QIODevice &)> &fill)
+{
+    const SafeFileWriter::Outcome outcome = SafeFileWriter::write(path, fill);
+    if (!outcome.ok)
+        showFailure(parent, path, outcome.reason);
+    return outcome.ok;
+}
+
+bool SaveFileFlow::write(QWidget *parent, const QString &path, const QByteArray &bytes)
+{
+    const SafeFileWriter::Outcome outcome = SafeFileWriter::write(path, bytes);
+    if (!outcome.ok)
+        showFailure(parent, path, outcome.reason);
+    return outcome.ok;
+}
+
+void SaveFileFlow::showFailure(QWidget *parent, const QString &path, const QString &reason)
+{
+    QString text = QStringLiteral("%1 に保存できませんでした。").arg(QDir::toNativeSeparators(path));
+    if (!reason.isEmpty())
+        text += QStringLiteral("\n理由：%1").arg(reason);
+    services_.errorMessage(parent, MainWindow::applicationTitle(), text);
+}
+
+} // namespace kalvio

@@ -1,0 +1,29 @@
+// Writing the commands' output and messages.
+#include "cli/CommandOutput.h"
+
+#include <cerrno>
+
+#include "cli/CliMessages.h"
+#include "cli/ErrorLine.h"
+#include "cli/KalvioCli.h"
+
+namespace kalvio {
+
+void CommandOutput::Complain(std::ostream &err, const std::string &message)
+{
+    err << ErrorLine::Safe("kalvio-cli: " + message) << "\n";
+}
+
+int CommandOutput::Deliver(std::ostream &out, std::ostream &err, const std::string &text)
+{
+    errno = 0;
+    out << text;
+    out.flush();
+    if (out)
+        return KalvioCli::kExitOk;
+    const int error = errno;
+    Complain(err, CliMessages::OutputNotWritten(error));
+    return KalvioCli::kExitFault;
+}
+
+} // namespace kalvio
