@@ -9,13 +9,13 @@
 #include <regex>
 
 #include "CliProcess.h"
-#include "engine/GridText.h"
-#include "engine/MissingAmountNotice.h"
+#include "resulttext/GridText.h"
+#include "resulttext/MissingAmountNotice.h"
 #include "engine/RunCalculation.h"
-#include "engine/ScheduleCsv.h"
-#include "engine/ScheduleTsv.h"
+#include "resulttext/ScheduleCsv.h"
+#include "resulttext/ScheduleTsv.h"
 #include "numeric/NumberText.h"
-#include "tests/engine/EngineTestSupport.h"
+#include "EngineTestSupport.h"
 
 namespace kalvio {
 namespace {
