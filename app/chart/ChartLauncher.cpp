@@ -8,12 +8,12 @@
 #include <QLibrary>
 #include <QWidget>
 
+#include "about/ProgramIdentity.h"
+#include "app/chart/ChartPlanner.h"
 #include "app/platform/AppServices.h"
-#include "app/widgets/GothicFont.h"
 #include "app/schedule/SaveFileFlow.h"
 #include "app/schedule/ScheduleSnapshot.h"
-#include "app/chart/ChartPlanner.h"
-#include "app/window/MainWindow.h"
+#include "app/widgets/GothicFont.h"
 
 #ifndef KALVIO_CHART_LIBRARY_NAME
 #define KALVIO_CHART_LIBRARY_NAME "kalvio-chart.so"
@@ -66,10 +66,10 @@ void ChartLauncher::refresh()
 {
     const ScheduleSnapshot *schedule = schedule_();
     if (!schedule) {
-        chart_->showPlan(ChartPlanner::cleared(modeKey_));
+        chart_->showPlan(ChartPlanner::cleared(mode_));
         return;
     }
-    modeKey_ = schedule->result.CalcMode;
+    mode_ = schedule->result.mode;
     fileStem_ = QString::fromStdString(schedule->fileStem() + "_グラフ");
     chart_->showPlan(ChartPlanner::build(schedule->result));
 }
@@ -91,9 +91,11 @@ bool ChartLauncher::createChart()
             reasons += QStringLiteral("\n%1").arg(library->errorString());
         }
         if (!factory_) {
-            services_.errorMessage(&mainWindow_, MainWindow::applicationTitle(),
-                                   QStringLiteral("グラフの部品 %1 を読み込めません。%2")
-                                       .arg(QStringLiteral(KALVIO_CHART_LIBRARY_NAME), reasons));
+            services_.errorMessage(
+                &mainWindow_,
+                QString::fromUtf8(identity::kName.data(), static_cast<qsizetype>(identity::kName.size())),
+                QStringLiteral("グラフの部品 %1 を読み込めません。%2")
+                    .arg(QStringLiteral(KALVIO_CHART_LIBRARY_NAME), reasons));
             return false;
         }
     }

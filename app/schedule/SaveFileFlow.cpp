@@ -5,8 +5,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "about/ProgramIdentity.h"
 #include "app/platform/AppServices.h"
-#include "app/window/MainWindow.h"
 #include "fileio/SafeFileWriter.h"
 
 namespace kalvio {
@@ -69,7 +69,9 @@ void SaveFileFlow::showFailure(QWidget *parent, const QString &path, const QStri
     QString text = QStringLiteral("%1 に保存できませんでした。").arg(QDir::toNativeSeparators(path));
     if (!reason.isEmpty())
         text += QStringLiteral("\n理由：%1").arg(reason);
-    services_.errorMessage(parent, MainWindow::applicationTitle(), text);
+    services_.errorMessage(
+        parent, QString::fromUtf8(identity::kName.data(), static_cast<qsizetype>(identity::kName.size())),
+        text);
 }
 
 } // namespace kalvio
