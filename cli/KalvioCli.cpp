@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <iostream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -17,6 +18,8 @@
 #include "cli/ErrorLine.h"
 #include "cli/JapaneseHelpFormatter.h"
 #include "cli/JsonReport.h"
+#include "cli/PlanCommand.h"
+#include "cli/SolveCommand.h"
 #include "engine/CalcMode.h"
 #include "resulttext/GridText.h"
 #include "resulttext/MissingAmountNotice.h"
@@ -37,7 +40,10 @@ constexpr const char *kDescription =
     "表の形は、ウィンドウの「Exce」ボタンがクリップボードに入れるものと同じです\n"
     "（見出しを含めて 102 行、各行はタブで終わる 5 つのセル、改行は CR LF、UTF-8）。\n"
     "--all では見出しの行と計算した全期間の行（100 期間を超える分も）を、\n"
-    "--csv では全期間を表計算ソフト用の CSV で書き出します。\n";
+    "--csv では全期間を表計算ソフト用の CSV で書き出します。\n"
+    "住宅ローンの返済計画（ボーナス返済、繰上返済、金利変更）は kalvio-cli plan、\n"
+    "返済額からの借入可能額・期間・金利の逆算は kalvio-cli solve で求めます\n"
+    "（kalvio-cli plan --help、kalvio-cli solve --help を参照）。\n";
 
 std::string ModeList()
 {
@@ -89,6 +95,11 @@ bool Delivered(std::ostream &out, std::ostream &err)
 
 int KalvioCli::Run(int argc, const char *const *argv, std::ostream &out, std::ostream &err)
 {
+    // The loan planner's commands are first words of their own.
+    if (argc > 1 && std::string_view(argv[1]) == "plan")
+        return PlanCommand::Run(argc - 1, argv + 1, std::cin, out, err);
+    if (argc > 1 && std::string_view(argv[1]) == "solve")
+        return SolveCommand::Run(argc - 1, argv + 1, out, err);
     CLI::App app(kDescription, kProgram);
     app.formatter(std::make_shared<JapaneseHelpFormatter>());
     app.option_defaults()->group(JapaneseHelpFormatter::kOptionsGroup);

@@ -12,7 +12,8 @@ namespace kalvio {
 class PlannerCliMessages {
 public:
     static std::string NotAnInteger(std::string_view option, std::string_view text);
-    static std::string BadOptionValue(std::string_view option, std::string_view text, std::string_view wanted);
+    static std::string BadOptionValue(std::string_view option, std::string_view text,
+                                      std::string_view wanted);
     static std::string OptionProblem(std::string_view option, std::string_view reason);
     static std::string ScenarioProblem(std::string_view source, std::string_view reason);
     static std::string MissingOption(std::string_view options);

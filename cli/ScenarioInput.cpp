@@ -34,7 +34,7 @@ std::string ScenarioInput::Read(const std::string &path, std::istream &standardI
         return text;
     }
     std::error_code error;
-    const std::filesystem::path file = std::filesystem::u8path(path);
+    const std::filesystem::path file(std::u8string(path.begin(), path.end()));
     const std::filesystem::file_status status = std::filesystem::status(file, error);
     if (error || !std::filesystem::exists(status))
         throw std::invalid_argument(PlannerCliMessages::InputNotOpened(path));

@@ -83,13 +83,11 @@ void ScenarioOptions::Register(CLI::App &app)
     app.add_option("--rate", rate_, "年利（％）。小数 3 桁まで。例: 1.5");
     app.add_option("--years", years_, "返済期間（年）。--months とどちらか一方");
     app.add_option("--months", months_, "返済期間（月数、999 まで）");
-    app.add_option("--method", method_,
-                   "equal-payment（元利均等、既定）か equal-principal（元金均等）");
+    app.add_option("--method", method_, "equal-payment（元利均等、既定）か equal-principal（元金均等）");
     app.add_option("--first", first_, "初回の返済年月 YYYY-MM。既定は今日の翌月");
     app.add_option("--bonus", bonus_, "借入額のうちボーナス返済分（円）");
     app.add_option("--bonus-months", bonusMonths_, "ボーナス返済月。既定は 6,12");
-    app.add_option("--rate-from", rateFrom_,
-                   "回:年利。その回から年利が変わる（何度でも）。例: 61:2.0")
+    app.add_option("--rate-from", rateFrom_, "回:年利。その回から年利が変わる（何度でも）。例: 61:2.0")
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     app.add_option("--review", review_,
@@ -126,7 +124,8 @@ planner::Scenario ScenarioOptions::ToScenario() const
     if (!first_.empty())
         loan["first_payment"] = first_;
     if (!bonusMonths_.empty() && bonus_.empty())
-        throw std::invalid_argument(PlannerCliMessages::OptionProblem("--bonus-months", "--bonus と一緒に指定してください"));
+        throw std::invalid_argument(
+            PlannerCliMessages::OptionProblem("--bonus-months", "--bonus と一緒に指定してください"));
     if (!bonus_.empty()) {
         loan["bonus"] = {{"amount", Integer("--bonus", bonus_)}};
         if (!bonusMonths_.empty()) {
@@ -136,7 +135,8 @@ planner::Scenario ScenarioOptions::ToScenario() const
             loan["bonus"]["months"] = months;
         }
     }
-    json document = {{"format", planner::ScenarioFile::kFormat}, {"version", planner::ScenarioFile::kVersion}};
+    json document = {{"format", planner::ScenarioFile::kFormat},
+                     {"version", planner::ScenarioFile::kVersion}};
     document["loan"] = loan;
     if (!rateFrom_.empty()) {
         json changes = json::array();
@@ -157,7 +157,8 @@ planner::Scenario ScenarioOptions::ToScenario() const
             const std::vector<std::string> parts = Split(text, ':');
             if (parts.size() < 3 || parts.size() > 4)
                 throw std::invalid_argument(PlannerCliMessages::BadOptionValue(
-                    "--prepay", text, "回:金額:shorten|reduce[:端数の扱い] の形で書いてください（例: 60:1000000:shorten）"));
+                    "--prepay", text,
+                    "回:金額:shorten|reduce[:端数の扱い] の形で書いてください（例: 60:1000000:shorten）"));
             json entry = {{"with_payment", Integer("--prepay", parts[0])},
                           {"amount", Integer("--prepay", parts[1])},
                           {"type", parts[2]}};
@@ -174,7 +175,8 @@ planner::Scenario ScenarioOptions::ToScenario() const
             throw std::invalid_argument(PlannerCliMessages::MissingOption("--amount"));
         if (error.Field() == "loan.rate" && !loan.contains("rate"))
             throw std::invalid_argument(PlannerCliMessages::MissingOption("--rate"));
-        throw std::invalid_argument(PlannerCliMessages::OptionProblem(OptionOf(error.Field()), error.Reason()));
+        throw std::invalid_argument(
+            PlannerCliMessages::OptionProblem(OptionOf(error.Field()), error.Reason()));
     }
 }
 

@@ -1,0 +1,46 @@
+// Parsing the plan and solve commands' arguments.
+#include "cli/PlannerCommandLine.h"
+
+#include <algorithm>
+
+#include "cli/ArgumentSorter.h"
+#include "cli/CommandOutput.h"
+#include "cli/JapaneseHelpFormatter.h"
+#include "cli/KalvioCli.h"
+#include "cli/PlannerCliMessages.h"
+
+namespace kalvio {
+
+void PlannerCommandLine::Prepare(CLI::App &app)
+{
+    app.formatter(std::make_shared<JapaneseHelpFormatter>());
+    app.option_defaults()->group(JapaneseHelpFormatter::kOptionsGroup);
+    app.set_help_flag("-h,--help", "このヘルプを表示して終了します");
+}
+
+std::optional<int> PlannerCommandLine::Parse(CLI::App &app, const std::vector<std::string> &arguments,
+                                             std::ostream &out, std::ostream &err)
+{
+    ArgumentSorter::Sorted sorted = ArgumentSorter::Sort(app, arguments);
+    if (!sorted.problem.empty()) {
+        CommandOutput::Complain(err, sorted.problem);
+        return KalvioCli::kExitBadInput;
+    }
+    try {
+        std::reverse(sorted.arguments.begin(), sorted.arguments.end());
+        app.parse(sorted.arguments);
+    } catch (const CLI::CallForHelp &) {
+        return CommandOutput::Deliver(out, err, app.help());
+    } catch (const CLI::ExtrasError &) {
+        std::vector<std::string> extras = app.remaining();
+        extras.erase(std::remove(extras.begin(), extras.end(), "--"), extras.end());
+        CommandOutput::Complain(err, PlannerCliMessages::TooManyArguments(extras));
+        return KalvioCli::kExitBadInput;
+    } catch (const CLI::ParseError &) {
+        CommandOutput::Complain(err, PlannerCliMessages::UnreadableArguments());
+        return KalvioCli::kExitBadInput;
+    }
+    return std::nullopt;
+}
+
+} // namespace kalvio
