@@ -1,56 +1,61 @@
-# The two front-door commands: `make run` and `make test`.  Each does its own
-# set-up first.
+# The front-door commands: `make run` and `make test` (README.md), and the
+# others below.  Builds use the presets of CMakePresets.json: plain in build/,
+# sanitize in build-san/, lint in build-lint/.  Every target that builds first
+# checks that the Debian packages are there (tools/setup-deps --check, a
+# fraction of a second) and installs them only when some are missing.
 
 JOBS ?= $(shell nproc)
 BUILD := build
 SAN_BUILD := build-san
 
-SAN_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-           LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
-           UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-
-.PHONY: all setup build run test test-normal test-sanitize test-platforms bench install package test-package clean
+.PHONY: all deps have-deps build run test test-plain test-sanitize bench lint \
+        install package test-package test-platforms clean
 
 all: build
 
-setup:
+# Installs every package the builds and tests need (as root, or through sudo).
+deps:
 	@tools/setup-deps
 
-$(BUILD)/build.ninja: CMakeLists.txt | setup
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+have-deps:
+	@tools/setup-deps --check 2>/dev/null || tools/setup-deps
 
-build: setup $(BUILD)/build.ninja
-	@cmake --build $(BUILD) -j $(JOBS)
+$(BUILD)/build.ninja: | have-deps
+	cmake --preset plain
+
+$(SAN_BUILD)/build.ninja: | have-deps
+	cmake --preset sanitize
+
+build: have-deps $(BUILD)/build.ninja
+	cmake --build --preset plain -j $(JOBS)
 
 run: build
 	@tools/run-kalvio $(BUILD)
 
-# Both builds: the ordinary one, then ASan + UBSan (clang, with the fuzz
-# targets built on libFuzzer and run for a bounded number of inputs).
-test: test-normal test-sanitize
+# Both builds: the plain one, then ASan + UBSan (clang, with the fuzz targets
+# built on libFuzzer and run for a bounded number of inputs).
+test: test-plain test-sanitize
 
-test-normal: build
-	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+test-plain: build
+	ctest --preset plain -j $(JOBS)
 
-$(SAN_BUILD)/build.ninja: CMakeLists.txt | setup
-	@CC=clang CXX=clang++ cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-	  -DKALVIO_SANITIZE=ON -DKALVIO_FUZZ=ON -DKALVIO_BENCH=OFF >/dev/null
+test-sanitize: have-deps $(SAN_BUILD)/build.ninja
+	cmake --build --preset sanitize -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS)
 
-test-sanitize: setup $(SAN_BUILD)/build.ninja
-	@cmake --build $(SAN_BUILD) -j $(JOBS)
-	@cd $(SAN_BUILD) && $(SAN_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
-
-# The same figures on AArch64 (qemu-user) and Windows (MinGW-w64, wine), and
-# the engine's tests with the Boost number type; the cross tools come first.
-test-platforms: build
-	@tools/setup-deps --cross
-	@tools/test-platforms $(BUILD)
-
-bench: build
+# The benchmarks need Google Benchmark, which a plain configure leaves out.
+bench: have-deps
+	cmake --preset plain -DKALVIO_BENCH=ON
+	cmake --build --preset plain -j $(JOBS)
 	@tools/run-benchmarks $(BUILD)
 
+# Formatting, identifier names and file names (tools/lint); needs no build
+# but the files moc writes.
+lint: have-deps
+	@JOBS=$(JOBS) tools/lint
+
 install: build
-	@cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
+	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
 
 # The Debian package kalvio_<version>_<arch>.deb, in the top folder.
 package: build
@@ -64,5 +69,11 @@ package: build
 test-package: package
 	@tools/check-package kalvio_*.deb
 
+# The same figures on AArch64 (qemu-user) and Windows (MinGW-w64, wine), and
+# the engine's tests with the Boost number type; the cross tools come first.
+test-platforms: build
+	@tools/setup-deps --cross --check 2>/dev/null || tools/setup-deps --cross
+	@tools/test-platforms $(BUILD)
+
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) build-platforms kalvio_*.deb
+	rm -rf $(BUILD) $(SAN_BUILD) build-lint build-release build-platforms kalvio_*.deb
