@@ -9,7 +9,30 @@
 
 namespace kalvio::planner {
 
-LoanSchedule::Run LoanSchedule::Compute(const Scenario &scenario, YearMonth firstPayment)
+namespace {
+
+// The plan without the prepayments still to come: it is the same as the
+// full plan up to the payment the next one goes with, so it goes on from a
+// copy of that point instead of starting again.
+PlanSummary WithoutTheRest(LoanState state, PlanSummary summary, PaymentRow row, const Scenario &scenario)
+{
+    row.unpaidInterest = state.Unpaid();
+    row.balance = state.Balance();
+    summary.Add(row);
+    while (!state.Finished() && state.Next() <= scenario.months) {
+        state.PayNext(row);
+        row.prepayment = 0;
+        row.unpaidInterest = state.Unpaid();
+        row.balance = state.Balance();
+        summary.Add(row);
+    }
+    summary.Close(scenario.amount);
+    return summary;
+}
+
+} // namespace
+
+LoanSchedule::Run LoanSchedule::Compute(const Scenario &scenario, YearMonth firstPayment, Detail detail)
 {
     const PaymentCalendar calendar(firstPayment, scenario.months,
                                    scenario.bonus ? scenario.bonus->months : std::vector<int>());
@@ -25,7 +48,10 @@ LoanSchedule::Run LoanSchedule::Compute(const Scenario &scenario, YearMonth firs
 
     Run run;
     run.outcomes.resize(scenario.prepayments.size());
-    run.rows.reserve(static_cast<std::size_t>(scenario.months));
+    if (detail != Detail::Summary)
+        run.rows.reserve(static_cast<std::size_t>(scenario.months));
+    if (detail == Detail::Comparisons)
+        run.fewerPrepayments.reserve(order.size());
     std::size_t nextPrepayment = 0;
     while (!state.Finished() && state.Next() <= scenario.months) {
         PaymentRow row;
@@ -33,18 +59,25 @@ LoanSchedule::Run LoanSchedule::Compute(const Scenario &scenario, YearMonth firs
         for (; nextPrepayment < order.size() &&
                scenario.prepayments[order[nextPrepayment]].withPayment == row.number;
              ++nextPrepayment) {
+            if (detail == Detail::Comparisons)
+                run.fewerPrepayments.push_back(WithoutTheRest(state, run.summary, row, scenario));
             const std::size_t index = order[nextPrepayment];
             run.outcomes[index] = PrepaymentApplier::Apply(state, scenario.prepayments[index]);
             row.prepayment += run.outcomes[index].applied;
         }
         row.unpaidInterest = state.Unpaid();
         row.balance = state.Balance();
-        run.rows.push_back(row);
+        run.summary.Add(row);
+        if (detail != Detail::Summary)
+            run.rows.push_back(row);
     }
+    run.summary.Close(scenario.amount);
     // Prepayments after the loan's end find nothing to repay.
-    for (; nextPrepayment < order.size(); ++nextPrepayment)
+    for (; nextPrepayment < order.size(); ++nextPrepayment) {
         run.outcomes[order[nextPrepayment]].nothing = PrepaymentApplier::Outcome::Nothing::LoanEnded;
-    run.summary = PlanSummary::Of(run.rows, scenario.amount);
+        if (detail == Detail::Comparisons)
+            run.fewerPrepayments.push_back(run.summary);
+    }
     return run;
 }
 

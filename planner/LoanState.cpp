@@ -15,13 +15,14 @@ constexpr int kReviewInterval = 60;
 } // namespace
 
 LoanState::LoanState(const Scenario &scenario, const PaymentCalendar &calendar)
-    : calendar_(&calendar), method_(scenario.method), review_(scenario.review),
-      changeAt_(static_cast<std::size_t>(scenario.months) + 2, -1), rate_(scenario.rate.Milli()),
+    : calendar_(&calendar), method_(scenario.method), review_(scenario.review), rate_(scenario.rate.Milli()),
       lastPayment_(scenario.months)
 {
+    auto changeAt = std::make_shared<std::vector<int>>(static_cast<std::size_t>(scenario.months) + 2, -1);
     for (const RateChange &change : scenario.rateChanges)
         if (change.fromPayment >= 1 && change.fromPayment <= scenario.months)
-            changeAt_[static_cast<std::size_t>(change.fromPayment)] = change.rate.Milli();
+            (*changeAt)[static_cast<std::size_t>(change.fromPayment)] = change.rate.Milli();
+    changeAt_ = std::move(changeAt);
     const Yen bonusAmount = scenario.bonus ? scenario.bonus->amount : 0;
     monthly_.balance = scenario.amount - bonusAmount;
     bonus_.balance = bonusAmount;
@@ -64,8 +65,7 @@ void LoanState::PayNext(PaymentRow &row, bool withEvents)
 {
     const int k = next_;
     if (withEvents) {
-        const int newRate =
-            changeAt_[static_cast<std::size_t>(std::min<std::size_t>(k, changeAt_.size() - 1))];
+        const int newRate = (*changeAt_)[std::min(static_cast<std::size_t>(k), changeAt_->size() - 1)];
         const bool reviewPoint =
             review_ && method_ == Method::EqualPayment && k > 1 && (k - 1) % kReviewInterval == 0;
         // A recompute uses the term as it stood before the event.

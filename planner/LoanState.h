@@ -5,6 +5,7 @@
 // copy.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -79,7 +80,8 @@ private:
     const PaymentCalendar *calendar_;
     Method method_;
     std::optional<UnpaidRule> review_;
-    std::vector<int> changeAt_; // [k]: the rate from payment k, or -1
+    // [k]: the rate from payment k, or -1; shared by the copies.
+    std::shared_ptr<const std::vector<int>> changeAt_;
     int rate_;
     int next_ = 1;
     int lastPayment_;

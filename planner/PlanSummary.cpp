@@ -8,24 +8,28 @@ namespace kalvio::planner {
 PlanSummary PlanSummary::Of(const std::vector<PaymentRow> &rows, Yen principal)
 {
     PlanSummary summary;
-    if (rows.empty())
-        return summary;
-    summary.payments = static_cast<int>(rows.size());
-    summary.firstPayment = rows.front().date;
-    summary.lastPayment = rows.back().date;
-    // The scheduled instalment, not the first row's payment, which for a
-    // one-payment loan is already the last.
-    summary.monthlyPayment = rows.front().scheduledPayment;
-    for (const PaymentRow &row : rows) {
-        summary.totalPaid += row.payment + row.bonusPayment + row.prepayment;
-        summary.totalNominal += row.scheduledPayment + row.scheduledBonusPayment + row.prepayment;
-        summary.prepaid += row.prepayment;
-        summary.maxUnpaidInterest = std::max(summary.maxUnpaidInterest, row.unpaidInterest);
-        if (summary.bonusPayment == 0 && row.bonusPayment > 0)
-            summary.bonusPayment = row.scheduledBonusPayment;
-    }
-    summary.totalInterest = summary.totalPaid - principal;
+    for (const PaymentRow &row : rows)
+        summary.Add(row);
+    summary.Close(principal);
     return summary;
+}
+
+void PlanSummary::Add(const PaymentRow &row)
+{
+    if (payments == 0) {
+        firstPayment = row.date;
+        // The scheduled instalment, not the first row's payment, which for a
+        // one-payment loan is already the last.
+        monthlyPayment = row.scheduledPayment;
+    }
+    ++payments;
+    lastPayment = row.date;
+    totalPaid += row.payment + row.bonusPayment + row.prepayment;
+    totalNominal += row.scheduledPayment + row.scheduledBonusPayment + row.prepayment;
+    prepaid += row.prepayment;
+    maxUnpaidInterest = std::max(maxUnpaidInterest, row.unpaidInterest);
+    if (bonusPayment == 0 && row.bonusPayment > 0)
+        bonusPayment = row.scheduledBonusPayment;
 }
 
 } // namespace kalvio::planner

@@ -24,6 +24,9 @@ struct PlanSummary {
     Yen maxUnpaidInterest = 0;
 
     static PlanSummary Of(const std::vector<PaymentRow> &rows, Yen principal);
+    // Summing up as the payments come: each row, then the principal once.
+    void Add(const PaymentRow &row);
+    void Close(Yen principal) { totalInterest = totalPaid - principal; }
 
     friend bool operator==(const PlanSummary &, const PlanSummary &) = default;
 };

@@ -37,7 +37,7 @@ PlanSummary AlternativeSummary(Scenario scenario, YearMonth first, PrepaymentTyp
             prepayment.rounding = Rounding::Exact;
         prepayment.type = type;
     }
-    return LoanSchedule::Compute(scenario, first).summary;
+    return LoanSchedule::Compute(scenario, first, LoanSchedule::Detail::Summary).summary;
 }
 
 std::string PrepaymentNote(const Prepayment &prepayment, PrepaymentApplier::Outcome::Nothing nothing)
@@ -65,35 +65,30 @@ PlanResult Planner::Compute(const Scenario &scenario, YearMonth firstPayment)
                                   .BonusCount(1, scenario.months) == 0)
         throw ScenarioError("loan.bonus.months", "返済期間内にボーナス返済月が 1 回もありません");
 
-    // Each prepayment is judged against the plan with the ones before it:
-    // plans[i] holds the first i prepayments in payment order.
+    // Each prepayment is judged against the plan with the ones before it.
     Scenario partial = scenario;
     partial.prepayments = SortedPrepayments(scenario);
-    const std::vector<Prepayment> sorted = partial.prepayments;
-    std::vector<LoanSchedule::Run> plans;
-    plans.reserve(sorted.size() + 1);
-    for (std::size_t i = 0; i <= sorted.size(); ++i) {
-        partial.prepayments.assign(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(i));
-        plans.push_back(LoanSchedule::Compute(partial, result.firstPayment));
-    }
-    LoanSchedule::Run &plan = plans.back();
+    const std::vector<Prepayment> &sorted = partial.prepayments;
+    LoanSchedule::Run plan =
+        LoanSchedule::Compute(partial, result.firstPayment, LoanSchedule::Detail::Comparisons);
+    std::vector<PlanSummary> &plans = plan.fewerPrepayments;
+    plans.push_back(plan.summary);
     result.rows = std::move(plan.rows);
     result.summary = plan.summary;
-    result.baseline = plans.front().summary;
+    result.baseline = plans.front();
     result.interestSavings = result.baseline.totalInterest - result.summary.totalInterest;
     result.monthSavings = result.baseline.payments - result.summary.payments;
     for (std::size_t i = 0; i < sorted.size(); ++i) {
-        const PrepaymentApplier::Outcome &outcome = plans[i + 1].outcomes[i];
+        const PrepaymentApplier::Outcome &outcome = plan.outcomes[i];
         PrepaymentReport report;
         report.request = sorted[i];
         report.applied = outcome.applied;
-        report.monthsShortened = plans[i].summary.payments - plans[i + 1].summary.payments;
+        report.monthsShortened = plans[i].payments - plans[i + 1].payments;
         report.monthlyPaymentAfter = outcome.paymentAfter;
-        report.interestSaved = plans[i].summary.totalInterest - plans[i + 1].summary.totalInterest;
+        report.interestSaved = plans[i].totalInterest - plans[i + 1].totalInterest;
         result.prepayments.push_back(report);
     }
 
-    partial.prepayments = sorted;
     const bool allShorten = std::all_of(
         sorted.begin(), sorted.end(), [](const Prepayment &p) { return p.type == PrepaymentType::Shorten; });
     const bool allReduce = std::all_of(sorted.begin(), sorted.end(),
