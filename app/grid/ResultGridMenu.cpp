@@ -29,6 +29,8 @@ ResultGridMenu::ResultGridMenu(QAbstractItemView &grid) : QMenu(&grid), grid_(gr
     addSeparator();
     chart_ = addItem(QStringLiteral("グラフ(&G)..."));
     setChartAvailable(false);
+    plan_ = addItem(QStringLiteral("返済プラン(&L)..."));
+    setPlanAvailable(false);
 
     // The right button on the cells arrives at the viewport, on the fixed row
     // and column at the headers; the keyboard's requests at the view.
@@ -56,6 +58,11 @@ void ResultGridMenu::setScheduleAvailable(bool available)
 void ResultGridMenu::setChartAvailable(bool available)
 {
     chart_->setEnabled(available);
+}
+
+void ResultGridMenu::setPlanAvailable(bool available)
+{
+    plan_->setEnabled(available);
 }
 
 void ResultGridMenu::openAt(const QPoint &globalPos)

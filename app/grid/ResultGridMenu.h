@@ -21,12 +21,15 @@ public:
     QAction *printAction() const { return print_; }
     QAction *savePdfAction() const { return savePdf_; }
     QAction *chartAction() const { return chart_; }
+    QAction *planAction() const { return plan_; }
 
     // The schedule items need a calculation's result: off before the first
     // calculation and after clear.
     void setScheduleAvailable(bool available);
     // The chart needs a money calculation with at least one period.
     void setChartAvailable(bool available);
+    // The planner takes an equal-instalment or equal-principal loan.
+    void setPlanAvailable(bool available);
 
     // Shows the menu without waiting for it (tests and the event hooks).
     void openAt(const QPoint &globalPos);
@@ -46,6 +49,7 @@ private:
     QAction *print_ = nullptr;
     QAction *savePdf_ = nullptr;
     QAction *chart_ = nullptr;
+    QAction *plan_ = nullptr;
 };
 
 } // namespace kalvio

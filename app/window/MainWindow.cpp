@@ -67,6 +67,7 @@ MainWindow::MainWindow(AppServices &services, const QString &executablePath, QWi
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       services_(services), settings_(executablePath), saveFlow_(services),
       chartLauncher_(services, *this, saveFlow_, [this] { return scheduleCommands_->schedule(); }),
+      plannerLauncher_(services, saveFlow_, executablePath),
       scheduleCommands_(std::make_unique<ScheduleCommands>(services, *this, saveFlow_))
 {
     createControls();
@@ -122,6 +123,7 @@ void MainWindow::connectActions()
     connectMenuItem(gridMenu_->printAction(), &MainWindow::printScheduleReport);
     connectMenuItem(gridMenu_->savePdfAction(), &MainWindow::saveScheduleReportPdf);
     connectMenuItem(gridMenu_->chartAction(), &MainWindow::openChart);
+    connectMenuItem(gridMenu_->planAction(), &MainWindow::openPlanner);
     resultGrid_->setOnDrawCell(
         [this](QPainter &canvas, int column, int row, const QRect &rect,
                ResultGridView::DrawCellState state) { drawGridCell(canvas, column, row, rect, state); });
@@ -201,6 +203,11 @@ void MainWindow::showEvent(QShowEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // Planner windows with unsaved changes ask first; keeping one keeps the program.
+    if (!plannerLauncher_.closeAll()) {
+        event->ignore();
+        return;
+    }
     guarded(&MainWindow::storePosition);
     event->accept();
 }
@@ -283,6 +290,7 @@ void MainWindow::scheduleChanged()
 {
     gridMenu_->setScheduleAvailable(scheduleCommands_->schedule() != nullptr);
     gridMenu_->setChartAvailable(chartLauncher_.available());
+    gridMenu_->setPlanAvailable(PlannerLauncher::canSeed(scheduleCommands_->schedule()));
     chartLauncher_.scheduleChanged();
 }
 
@@ -338,6 +346,14 @@ void MainWindow::saveScheduleReportPdf()
 void MainWindow::openChart()
 {
     chartLauncher_.open();
+}
+
+void MainWindow::openPlanner()
+{
+    if (const ScheduleSnapshot *schedule = scheduleCommands_->schedule(); PlannerLauncher::canSeed(schedule)) {
+        plannerLauncher_.setDialogParent(this);
+        plannerLauncher_.openSeeded(*schedule);
+    }
 }
 
 // ---- Commands ---------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/chart/ChartLauncher.h"
+#include "app/planner/PlannerLauncher.h"
 #include "app/grid/ResultGridView.h"
 #include "app/schedule/SaveFileFlow.h"
 #include "controls/IniGT.h"
@@ -56,6 +57,8 @@ public:
     bool activationDone() const { return activationDone_; }
     // The chart window's side in the program.
     ChartLauncher &chartLauncher() { return chartLauncher_; }
+    // The planner windows' side in the program.
+    PlannerLauncher &plannerLauncher() { return plannerLauncher_; }
 
     // What the buttons, the grid's menu and the day count do; each runs
     // through the error guard when a control triggers it.
@@ -71,6 +74,7 @@ public:
     void printScheduleReport();
     void saveScheduleReportPdf();
     void openChart();
+    void openPlanner();
 
 protected:
     bool event(QEvent *event) override;
@@ -116,6 +120,7 @@ private:
     IniGT settings_;
     SaveFileFlow saveFlow_; // one folder memory for every save of the program
     ChartLauncher chartLauncher_;
+    PlannerLauncher plannerLauncher_;
     std::unique_ptr<QPrinter> printer_; // made at the first print: creating it queries the print system
 
     NValEdit *principalField_ = nullptr;

@@ -40,7 +40,7 @@ Rate rate(std::string_view text, PlanField field, int row = -1)
     for (const char c : text)
         if (c != ',' && c != ' ')
             plain += c;
-    const std::optional<Rate> value = Rate::TryParse(plain);
+    const std::optional<Rate> value = Rate::tryParse(plain);
     if (!value)
         refuse(field, row, "0 から 99.999 までの数を小数 3 桁までで入力してください");
     return *value;
@@ -75,7 +75,7 @@ int paymentNumber(WhenKind when, const std::string &payment, int year, int month
     }
     const int number = (year - first.year) * 12 + (month - first.month) + 1;
     if (number < 1 || number > termMonths) {
-        const planner::YearMonth last = first.Plus(termMonths - 1);
+        const planner::YearMonth last = first.plus(termMonths - 1);
         refuse(field, row,
                yearMonthText(first.year, first.month) + "から" + yearMonthText(last.year, last.month) +
                    "までの返済の年月を指定してください");
@@ -87,7 +87,7 @@ json document(const PlanInputs &inputs)
 {
     json loan;
     loan["amount"] = amount(inputs.amount, PlanField::Amount);
-    loan["rate"] = rate(inputs.rate, PlanField::Rate).Text();
+    loan["rate"] = rate(inputs.rate, PlanField::Rate).text();
     const int term = months(inputs);
     if (inputs.termUnit == TermUnit::Years)
         loan["years"] = term;
@@ -98,16 +98,16 @@ json document(const PlanInputs &inputs)
     const planner::YearMonth first{inputs.firstYear, inputs.firstMonth};
     if (first.year < 1000 || first.year > 9999 || first.month < 1 || first.month > 12)
         refuse(PlanField::FirstPayment, -1, "初回返済の年月を正しく指定してください");
-    loan["first_payment"] = first.Text();
+    loan["first_payment"] = first.text();
     if (inputs.bonusKind != BonusKind::None) {
         Yen part = 0;
         if (inputs.bonusKind == BonusKind::Amount) {
             part = amount(inputs.bonusAmount, PlanField::Bonus);
         } else {
             const Rate share = rate(inputs.bonusShare, PlanField::Bonus);
-            if (share.Milli() > 100'000)
+            if (share.milli() > 100'000)
                 refuse(PlanField::Bonus, -1, "借入額に対する割合は 100 % 未満で入力してください");
-            part = loan["amount"].get<Yen>() * share.Milli() / 100'000;
+            part = loan["amount"].get<Yen>() * share.milli() / 100'000;
         }
         json months = json::array({inputs.bonusMonth1});
         if (inputs.bonusMonth2 != inputs.bonusMonth1)
@@ -125,7 +125,7 @@ json document(const PlanInputs &inputs)
         changes.push_back(
             {{"from_payment", paymentNumber(change.when, change.payment, change.year, change.month, first,
                                             termMonths, PlanField::RateChangeWhen, row)},
-             {"rate", rate(change.rate, PlanField::RateChangeRate, row).Text()}});
+             {"rate", rate(change.rate, PlanField::RateChangeRate, row).text()}});
     }
     root["rate_changes"] = changes;
     if (inputs.review)
@@ -218,12 +218,12 @@ PlanInputReader::Outcome PlanInputReader::read(const PlanInputs &inputs)
 {
     Outcome outcome;
     try {
-        outcome.scenario = planner::ScenarioFile::FromJson(document(inputs));
+        outcome.scenario = planner::ScenarioFile::fromJson(document(inputs));
         outcome.scenario->termInYears = inputs.termUnit == TermUnit::Years;
     } catch (const InputProblem &problem) {
         outcome.problem = problem.problem;
     } catch (const planner::ScenarioError &error) {
-        outcome.problem = problemAt(error.Field(), error.Reason());
+        outcome.problem = problemAt(error.field(), error.reason());
     }
     return outcome;
 }
@@ -238,7 +238,7 @@ PlanInputs PlanInputs::fromScenario(const planner::Scenario &scenario, planner::
     };
     PlanInputs inputs;
     inputs.amount = grouped(scenario.amount);
-    inputs.rate = scenario.rate.Text();
+    inputs.rate = scenario.rate.text();
     const bool years = scenario.termInYears && scenario.months % 12 == 0;
     inputs.termUnit = years ? TermUnit::Years : TermUnit::Months;
     inputs.term = std::to_string(years ? scenario.months / 12 : scenario.months);
@@ -258,16 +258,16 @@ PlanInputs PlanInputs::fromScenario(const planner::Scenario &scenario, planner::
     for (const planner::RateChange &change : scenario.rateChanges) {
         RateChangeInput row;
         row.payment = std::to_string(change.fromPayment);
-        const planner::YearMonth when = first.Plus(change.fromPayment - 1);
+        const planner::YearMonth when = first.plus(change.fromPayment - 1);
         row.year = when.year;
         row.month = when.month;
-        row.rate = change.rate.Text();
+        row.rate = change.rate.text();
         inputs.rateChanges.push_back(row);
     }
     for (const planner::Prepayment &prepayment : scenario.prepayments) {
         PrepaymentInput row;
         row.payment = std::to_string(prepayment.withPayment);
-        const planner::YearMonth when = first.Plus(prepayment.withPayment - 1);
+        const planner::YearMonth when = first.plus(prepayment.withPayment - 1);
         row.year = when.year;
         row.month = when.month;
         row.amount = grouped(prepayment.amount);

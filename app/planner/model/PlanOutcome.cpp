@@ -15,7 +15,7 @@ planner::LoanSchedule::Run allOf(planner::Scenario scenario, planner::YearMonth 
             prepayment.rounding = planner::Rounding::Exact;
         prepayment.type = type;
     }
-    return planner::LoanSchedule::Compute(scenario, first);
+    return planner::LoanSchedule::compute(scenario, first);
 }
 
 } // namespace
@@ -23,13 +23,13 @@ planner::LoanSchedule::Run allOf(planner::Scenario scenario, planner::YearMonth 
 PlanOutcome PlanOutcome::compute(const planner::Scenario &scenario)
 {
     PlanOutcome outcome;
-    outcome.result = planner::Planner::Compute(scenario);
+    outcome.result = planner::Planner::compute(scenario);
     const planner::YearMonth first = outcome.result.firstPayment;
     planner::Scenario baseline = scenario;
     baseline.prepayments.clear();
     outcome.baselineRows = scenario.prepayments.empty()
                                ? outcome.result.rows
-                               : planner::LoanSchedule::Compute(baseline, first).rows;
+                               : planner::LoanSchedule::compute(baseline, first).rows;
     if (!scenario.prepayments.empty()) {
         outcome.allShorten = allOf(scenario, first, planner::PrepaymentType::Shorten);
         outcome.allReduce = allOf(scenario, first, planner::PrepaymentType::Reduce);

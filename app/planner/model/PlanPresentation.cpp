@@ -40,7 +40,7 @@ std::vector<std::string> column(const PlanSummary &summary, Yen instalment, cons
 
 std::string PlanPresentation::yen(Yen amount)
 {
-    return planner::NumberGrouping::Grouped(amount) + " 円";
+    return planner::NumberGrouping::grouped(amount) + " 円";
 }
 
 std::string PlanPresentation::duration(int months)
@@ -115,7 +115,7 @@ std::vector<std::string> PlanPresentation::prepaymentEffects(const PlanOutcome &
     std::vector<std::string> lines;
     const planner::YearMonth first = outcome.result.firstPayment;
     for (const planner::PrepaymentReport &report : outcome.result.prepayments) {
-        const planner::YearMonth when = first.Plus(report.request.withPayment - 1);
+        const planner::YearMonth when = first.plus(report.request.withPayment - 1);
         const bool shorten = report.request.type == planner::PrepaymentType::Shorten;
         lines.push_back("第 " + std::to_string(report.request.withPayment) + " 回（" +
                         JapaneseEra::yearMonth(when.year, when.month) + "）" +

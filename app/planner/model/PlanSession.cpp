@@ -26,7 +26,7 @@ bool PlanSession::update(const PlanInputs &inputs)
     try {
         outcome_ = PlanOutcome::compute(*scenario_);
     } catch (const planner::ScenarioError &error) {
-        problem_ = PlanInputReader::problemAt(error.Field(), error.Reason());
+        problem_ = PlanInputReader::problemAt(error.field(), error.reason());
         scenario_.reset();
         return false;
     }
@@ -35,17 +35,17 @@ bool PlanSession::update(const PlanInputs &inputs)
 
 std::string PlanSession::summaryText() const
 {
-    return outcome_ ? planner::PlanTexts::Summary(outcome_->result) : std::string();
+    return outcome_ ? planner::PlanTexts::summary(outcome_->result) : std::string();
 }
 
 std::string PlanSession::scheduleTsv() const
 {
-    return outcome_ ? planner::PlanTexts::ScheduleTsv(outcome_->result) : std::string();
+    return outcome_ ? planner::PlanTexts::scheduleTsv(outcome_->result) : std::string();
 }
 
 std::string PlanSession::scheduleCsv() const
 {
-    return outcome_ ? planner::PlanTexts::ScheduleCsv(outcome_->result) : std::string();
+    return outcome_ ? planner::PlanTexts::scheduleCsv(outcome_->result) : std::string();
 }
 
 std::string PlanSession::displayName() const
@@ -60,7 +60,7 @@ std::optional<std::string> PlanSession::open(const std::string &path, std::strin
 {
     planner::Scenario scenario;
     try {
-        scenario = planner::ScenarioFile::Read(text);
+        scenario = planner::ScenarioFile::read(text);
     } catch (const planner::ScenarioError &error) {
         return std::string(error.what());
     }
@@ -74,7 +74,7 @@ std::optional<std::string> PlanSession::fileText() const
 {
     if (!scenario_)
         return std::nullopt;
-    return planner::ScenarioFile::Write(*scenario_);
+    return planner::ScenarioFile::write(*scenario_);
 }
 
 void PlanSession::saved(const std::string &path)

@@ -20,7 +20,7 @@ std::optional<Rate> rateOf(const std::string &text)
     for (const char c : text)
         if (c != ',' && c != ' ')
             plain += c;
-    return Rate::TryParse(plain);
+    return Rate::tryParse(plain);
 }
 
 std::optional<int> termMonths(const PlanInputs &plan)
@@ -54,19 +54,19 @@ SolveAnswer amountAnswer(const PlanInputs &plan, Yen payment, std::optional<Yen>
     if (plan.bonusMonth2 != plan.bonusMonth1)
         question.bonusMonths.push_back(plan.bonusMonth2);
     question.firstPayment = planner::YearMonth{plan.firstYear, plan.firstMonth};
-    const planner::PlanSolver::AmountAnswer answer = planner::PlanSolver::Amount(question);
+    const planner::PlanSolver::AmountAnswer answer = planner::PlanSolver::amount(question);
     if (answer.amount < 1)
         return fail("この返済額では借りられる額がありません");
     PlanInputs applied = plan;
-    applied.amount = planner::NumberGrouping::Grouped(answer.amount);
+    applied.amount = planner::NumberGrouping::grouped(answer.amount);
     applied.method = planner::Method::EqualPayment;
     if (bonusPayment && answer.bonusAmount > 0) {
         applied.bonusKind = BonusKind::Amount;
-        applied.bonusAmount = planner::NumberGrouping::Grouped(answer.bonusAmount);
+        applied.bonusAmount = planner::NumberGrouping::grouped(answer.bonusAmount);
     } else {
         applied.bonusKind = BonusKind::None;
     }
-    return SolveAnswer{planner::SolveTexts::Amount(answer, question), applied};
+    return SolveAnswer{planner::SolveTexts::amount(answer, question), applied};
 }
 
 } // namespace
@@ -89,15 +89,15 @@ SolveAnswer PlanSolveQuestions::amountFromIncome(const PlanInputs &plan, const s
     const std::optional<Yen> other = PlanInputReader::amountOf(otherMonthly);
     if (!annual || *annual < 1)
         return fail("年収を 1 円以上で入力してください");
-    if (!share || share->Milli() < 1)
+    if (!share || share->milli() < 1)
         return fail("返済負担率（％）を入力してください");
-    const Yen payment = planner::PlanSolver::PaymentFromIncome(*annual, *share, other.value_or(0));
+    const Yen payment = planner::PlanSolver::paymentFromIncome(*annual, *share, other.value_or(0));
     if (payment < 1)
         return fail("他の借入の返済で返済負担率の枠を使い切っています");
     SolveAnswer answer = amountAnswer(plan, payment, std::nullopt);
     if (answer.asPlan)
         answer.text =
-            "毎月の返済額の上限 " + planner::NumberGrouping::Grouped(payment) + " 円　" + answer.text;
+            "毎月の返済額の上限 " + planner::NumberGrouping::grouped(payment) + " 円　" + answer.text;
     return answer;
 }
 
@@ -110,7 +110,7 @@ SolveAnswer PlanSolveQuestions::months(const PlanInputs &plan, const std::string
         return fail("プランの借入額と金利を正しく入力してください");
     if (!monthly || *monthly < 1)
         return fail("毎月の返済額を 1 円以上で入力してください");
-    const std::optional<int> months = planner::PlanSolver::Months(*amount, *rate, *monthly);
+    const std::optional<int> months = planner::PlanSolver::months(*amount, *rate, *monthly);
     if (!months)
         return fail("999 回（83 年 3 か月）でもこの返済額には収まりません");
     PlanInputs applied = plan;
@@ -123,7 +123,7 @@ SolveAnswer PlanSolveQuestions::months(const PlanInputs &plan, const std::string
         applied.termUnit = TermUnit::Months;
         applied.term = std::to_string(*months);
     }
-    return SolveAnswer{planner::SolveTexts::Months(*months), applied};
+    return SolveAnswer{planner::SolveTexts::months(*months), applied};
 }
 
 SolveAnswer PlanSolveQuestions::rate(const PlanInputs &plan, const std::string &payment)
@@ -135,14 +135,14 @@ SolveAnswer PlanSolveQuestions::rate(const PlanInputs &plan, const std::string &
         return fail("プランの借入額と期間を正しく入力してください");
     if (!monthly || *monthly < 1)
         return fail("金融機関が示した毎月の返済額を入力してください");
-    const std::optional<Rate> rate = planner::PlanSolver::HighestRate(*amount, *months, *monthly);
+    const std::optional<Rate> rate = planner::PlanSolver::highestRate(*amount, *months, *monthly);
     if (!rate)
         return fail("金利 0 % でもこの返済額には収まりません");
     PlanInputs applied = plan;
     applied.method = planner::Method::EqualPayment;
     applied.bonusKind = BonusKind::None;
-    applied.rate = rate->Text();
-    return SolveAnswer{planner::SolveTexts::HighestRate(*rate), applied};
+    applied.rate = rate->text();
+    return SolveAnswer{planner::SolveTexts::highestRate(*rate), applied};
 }
 
 } // namespace kalvio::planner_window

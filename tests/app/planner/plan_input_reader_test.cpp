@@ -36,7 +36,7 @@ TEST(PlanInputReader, ReadsTheLoanWithBonusShareRateChangeAndPrepaymentByYearMon
     ASSERT_TRUE(outcome.scenario) << outcome.problem->message;
     const planner::Scenario &scenario = *outcome.scenario;
     EXPECT_EQ(scenario.amount, 30'000'000);
-    EXPECT_EQ(scenario.rate.Milli(), 1'500);
+    EXPECT_EQ(scenario.rate.milli(), 1'500);
     EXPECT_EQ(scenario.months, 420);
     EXPECT_TRUE(scenario.termInYears);
     ASSERT_TRUE(scenario.bonus);

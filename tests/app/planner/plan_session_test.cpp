@@ -39,11 +39,11 @@ TEST(PlanSession, CopiesAreWhatTheCliPrints)
 {
     PlanSession session({2027, 1});
     ASSERT_TRUE(session.update(walkThrough(planner::PrepaymentType::Shorten)));
-    const planner::Scenario scenario = planner::ScenarioFile::Read(*session.fileText());
-    const planner::PlanResult cli = planner::Planner::Compute(scenario);
-    EXPECT_EQ(session.summaryText(), planner::PlanTexts::Summary(cli));
-    EXPECT_EQ(session.scheduleTsv(), planner::PlanTexts::ScheduleTsv(cli));
-    EXPECT_EQ(session.scheduleCsv(), planner::PlanTexts::ScheduleCsv(cli));
+    const planner::Scenario scenario = planner::ScenarioFile::read(*session.fileText());
+    const planner::PlanResult cli = planner::Planner::compute(scenario);
+    EXPECT_EQ(session.summaryText(), planner::PlanTexts::summary(cli));
+    EXPECT_EQ(session.scheduleTsv(), planner::PlanTexts::scheduleTsv(cli));
+    EXPECT_EQ(session.scheduleCsv(), planner::PlanTexts::scheduleCsv(cli));
 }
 
 TEST(PlanSession, SummaryAndComparisonOfTheTwoPrepaymentTypes)

@@ -19,7 +19,7 @@ PlanInputs plan()
 
 planner::PlanResult computed(const PlanInputs &inputs)
 {
-    return planner::Planner::Compute(*PlanInputReader::read(inputs).scenario);
+    return planner::Planner::compute(*PlanInputReader::read(inputs).scenario);
 }
 
 TEST(PlanSolveQuestions, EachAnswerBecomesAPlanThatMeetsIt)

@@ -1,0 +1,284 @@
+// Drawing the plan's charts.  Each redraw makes the chart's series and axes
+// afresh: cheaper to get right than updating them in place, and well within
+// a frame for 999 points.
+#include "app/planner/PlanChartView.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QCursor>
+#include <QLineSeries>
+#include <QStackedBarSeries>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include "app/chart/AmountAxisScale.h"
+#include "app/planner/model/JapaneseEra.h"
+#include "planner/NumberGrouping.h"
+
+namespace kalvio {
+
+namespace {
+
+QString qs(const std::string &text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString yen(double value)
+{
+    return qs(planner::NumberGrouping::grouped(static_cast<planner::Yen>(value))) + QStringLiteral(" 円");
+}
+
+double largest(std::initializer_list<const std::vector<double> *> lists)
+{
+    double high = 1;
+    for (const std::vector<double> *list : lists)
+        for (const double value : *list)
+            high = std::max(high, value);
+    return high;
+}
+
+QCategoryAxis *amountAxis(const std::string &name, double high)
+{
+    const ChartPlan::AmountAxis plan = AmountAxisScale::make(name, 0, high);
+    auto *axis = new QCategoryAxis;
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axis->setRange(plan.min, plan.max);
+    for (const ChartPlan::Tick &tick : plan.ticks)
+        axis->append(qs(tick.label), tick.value);
+    axis->setTitleText(qs(plan.title));
+    return axis;
+}
+
+QValueAxis *paymentAxis(int count)
+{
+    auto *axis = new QValueAxis;
+    axis->setRange(1, std::max(2, count));
+    axis->setLabelFormat(QStringLiteral("%d"));
+    axis->setTitleText(QStringLiteral("返済回"));
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(count > 240 ? 60 : count > 60 ? 12 : 6);
+    return axis;
+}
+
+void clear(QChart &chart)
+{
+    chart.removeAllSeries();
+    for (QAbstractAxis *axis : chart.axes())
+        chart.removeAxis(axis), delete axis;
+}
+
+} // namespace
+
+PlanChartView::PlanChartView(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("PlanChart"));
+    auto *layout = new QVBoxLayout(this);
+    chooser_ = new QComboBox(this);
+    chooser_->addItems({QStringLiteral("残高の推移（繰上返済なしとの比較）"),
+                        QStringLiteral("年ごとの元金と利息"),
+                        QStringLiteral("利息の累計（繰上返済なしとの比較）")});
+    chooser_->setAccessibleName(QStringLiteral("グラフの種類"));
+    layout->addWidget(chooser_);
+    view_ = new QChartView(this);
+    view_->setRenderHint(QPainter::Antialiasing);
+    view_->setAccessibleName(QStringLiteral("グラフ"));
+    layout->addWidget(view_, 1);
+    for (QChart *&chart : charts_) {
+        chart = new QChart;
+        chart->legend()->setAlignment(Qt::AlignBottom);
+        chart->setMargins(QMargins(4, 4, 4, 4));
+    }
+    view_->setChart(charts_[0]);
+    connect(chooser_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        view_->setChart(charts_[index]);
+        redraw();
+    });
+}
+
+QChart *PlanChartView::currentChart() const
+{
+    return charts_[chooser_->currentIndex()];
+}
+
+void PlanChartView::showPlan(const planner_window::ChartSeries &series, int firstYear, int firstMonth)
+{
+    series_ = series;
+    firstYear_ = firstYear;
+    firstMonth_ = firstMonth;
+    for (bool &dirty : dirty_)
+        dirty = true;
+    if (isVisible())
+        redraw();
+}
+
+void PlanChartView::redraw()
+{
+    const int index = chooser_->currentIndex();
+    if (!dirty_[index])
+        return;
+    dirty_[index] = false;
+    QChart &chart = *charts_[index];
+    clear(chart);
+    if (index == 0)
+        drawBalance(chart);
+    else if (index == 1)
+        drawYears(chart);
+    else
+        drawInterest(chart);
+}
+
+void PlanChartView::hover(const QString &text)
+{
+    QToolTip::showText(QCursor::pos(), text, view_);
+}
+
+void PlanChartView::drawBalance(QChart &chart)
+{
+    chart.setTitle(QStringLiteral("残高の推移"));
+    auto *plan = new QLineSeries;
+    plan->setName(QStringLiteral("このプラン"));
+    auto *baseline = new QLineSeries;
+    baseline->setName(QStringLiteral("繰上返済なし"));
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(series_.planBalance.size()));
+    for (std::size_t i = 0; i < series_.planBalance.size(); ++i)
+        points.append(QPointF(static_cast<qreal>(i + 1), series_.planBalance[i]));
+    plan->replace(points);
+    points.clear();
+    for (std::size_t i = 0; i < series_.baselineBalance.size(); ++i)
+        points.append(QPointF(static_cast<qreal>(i + 1), series_.baselineBalance[i]));
+    baseline->replace(points);
+    QPen dashed = baseline->pen();
+    dashed.setStyle(Qt::DashLine);
+    dashed.setColor(QColor(0x80, 0x80, 0x80));
+    baseline->setPen(dashed);
+    chart.addSeries(baseline);
+    chart.addSeries(plan);
+    QValueAxis *x = paymentAxis(static_cast<int>(series_.baselineBalance.size()));
+    QCategoryAxis *y = amountAxis("残高", largest({&series_.baselineBalance, &series_.planBalance}));
+    chart.addAxis(x, Qt::AlignBottom);
+    chart.addAxis(y, Qt::AlignLeft);
+    for (QLineSeries *line : {plan, baseline}) {
+        line->attachAxis(x);
+        line->attachAxis(y);
+        const QString name = line->name();
+        connect(line, &QLineSeries::hovered, this, [this, name](const QPointF &point, bool state) {
+            if (!state)
+                return;
+            const int number = std::max(1, static_cast<int>(point.x() + 0.5));
+            const planner::YearMonth when = planner::YearMonth{firstYear_, firstMonth_}.plus(number - 1);
+            const std::vector<double> &values =
+                name == QStringLiteral("このプラン") ? series_.planBalance : series_.baselineBalance;
+            if (static_cast<std::size_t>(number) > values.size())
+                return;
+            hover(QStringLiteral("%1　第 %2 回（%3）\n残高 %4")
+                      .arg(name)
+                      .arg(number)
+                      .arg(qs(planner_window::JapaneseEra::yearMonth(when.year, when.month)))
+                      .arg(yen(values[static_cast<std::size_t>(number - 1)])));
+        });
+    }
+}
+
+void PlanChartView::drawYears(QChart &chart)
+{
+    chart.setTitle(QStringLiteral("年ごとの元金と利息（繰上返済を含む）"));
+    auto *principal = new QBarSet(QStringLiteral("元金"));
+    auto *interest = new QBarSet(QStringLiteral("利息"));
+    QStringList years;
+    double high = 1;
+    for (std::size_t i = 0; i < series_.years.size(); ++i) {
+        principal->append(series_.yearPrincipal[i]);
+        interest->append(series_.yearInterest[i]);
+        years << QString::number(series_.years[i]);
+        high = std::max(high, series_.yearPrincipal[i] + series_.yearInterest[i]);
+    }
+    auto *bars = new QStackedBarSeries;
+    bars->append(principal);
+    bars->append(interest);
+    chart.addSeries(bars);
+    auto *x = new QBarCategoryAxis;
+    x->append(years);
+    x->setTitleText(QStringLiteral("年"));
+    x->setLabelsAngle(years.size() > 20 ? -90 : 0);
+    QCategoryAxis *y = amountAxis("年間の返済額", high);
+    chart.addAxis(x, Qt::AlignBottom);
+    chart.addAxis(y, Qt::AlignLeft);
+    bars->attachAxis(x);
+    bars->attachAxis(y);
+    connect(bars, &QStackedBarSeries::hovered, this, [this](bool state, int index, QBarSet *) {
+        if (!state || index < 0 || static_cast<std::size_t>(index) >= series_.years.size())
+            return;
+        const auto i = static_cast<std::size_t>(index);
+        hover(QStringLiteral("%1年（%2）\n元金 %3\n利息 %4")
+                  .arg(series_.years[i])
+                  .arg(qs(planner_window::JapaneseEra::eraYear(series_.years[i])))
+                  .arg(yen(series_.yearPrincipal[i]))
+                  .arg(yen(series_.yearInterest[i])));
+    });
+}
+
+void PlanChartView::drawInterest(QChart &chart)
+{
+    chart.setTitle(QStringLiteral("利息の累計"));
+    auto *plan = new QLineSeries;
+    plan->setName(QStringLiteral("このプラン"));
+    auto *baseline = new QLineSeries;
+    baseline->setName(QStringLiteral("繰上返済なし"));
+    QList<QPointF> points;
+    for (std::size_t i = 0; i < series_.planInterestSum.size(); ++i)
+        points.append(QPointF(static_cast<qreal>(i + 1), series_.planInterestSum[i]));
+    plan->replace(points);
+    points.clear();
+    for (std::size_t i = 0; i < series_.baselineInterestSum.size(); ++i)
+        points.append(QPointF(static_cast<qreal>(i + 1), series_.baselineInterestSum[i]));
+    baseline->replace(points);
+    QPen dashed = baseline->pen();
+    dashed.setStyle(Qt::DashLine);
+    dashed.setColor(QColor(0x80, 0x80, 0x80));
+    baseline->setPen(dashed);
+    chart.addSeries(baseline);
+    chart.addSeries(plan);
+    QValueAxis *x = paymentAxis(static_cast<int>(series_.baselineInterestSum.size()));
+    QCategoryAxis *y =
+        amountAxis("利息の累計", largest({&series_.baselineInterestSum, &series_.planInterestSum}));
+    chart.addAxis(x, Qt::AlignBottom);
+    chart.addAxis(y, Qt::AlignLeft);
+    for (QLineSeries *line : {plan, baseline}) {
+        line->attachAxis(x);
+        line->attachAxis(y);
+        const QString name = line->name();
+        const std::vector<double> *values =
+            line == plan ? &series_.planInterestSum : &series_.baselineInterestSum;
+        connect(line, &QLineSeries::hovered, this, [this, name, values](const QPointF &point, bool state) {
+            const int number = std::max(1, static_cast<int>(point.x() + 0.5));
+            if (!state || static_cast<std::size_t>(number) > values->size())
+                return;
+            hover(QStringLiteral("%1　第 %2 回まで\n利息の累計 %3")
+                      .arg(name)
+                      .arg(number)
+                      .arg(yen((*values)[static_cast<std::size_t>(number - 1)])));
+        });
+    }
+}
+
+void PlanChartView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    redraw();
+}
+
+QImage PlanChartView::image()
+{
+    redraw();
+    return view_->grab().toImage();
+}
+
+} // namespace kalvio
