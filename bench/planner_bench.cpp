@@ -22,7 +22,7 @@ extern char **environ;
 namespace kalvio::planner {
 namespace {
 
-Scenario BusyPlan()
+Scenario busyPlan()
 {
     Scenario scenario;
     scenario.amount = 40'000'000;
@@ -43,19 +43,19 @@ Scenario BusyPlan()
 
 void BM_BusyPlan(benchmark::State &state)
 {
-    const Scenario scenario = BusyPlan();
+    const Scenario scenario = busyPlan();
     for (auto _ : state)
-        benchmark::DoNotOptimize(Planner::Compute(scenario));
+        benchmark::DoNotOptimize(Planner::compute(scenario));
 }
 BENCHMARK(BM_BusyPlan)->Unit(benchmark::kMicrosecond);
 
 void BM_BusyPlanWithTexts(benchmark::State &state)
 {
-    const Scenario scenario = BusyPlan();
+    const Scenario scenario = busyPlan();
     for (auto _ : state) {
-        const PlanResult result = Planner::Compute(scenario);
-        benchmark::DoNotOptimize(PlanTexts::Summary(result) + PlanTexts::ScheduleTsv(result));
-        benchmark::DoNotOptimize(PlanJson::Result(result).dump(2));
+        const PlanResult result = Planner::compute(scenario);
+        benchmark::DoNotOptimize(PlanTexts::summary(result) + PlanTexts::scheduleTsv(result));
+        benchmark::DoNotOptimize(PlanJson::result(result).dump(2));
     }
 }
 BENCHMARK(BM_BusyPlanWithTexts)->Unit(benchmark::kMicrosecond);
@@ -69,26 +69,26 @@ void BM_SolveAmount(benchmark::State &state)
     question.months = 420;
     question.firstPayment = YearMonth{2027, 1};
     for (auto _ : state)
-        benchmark::DoNotOptimize(PlanSolver::Amount(question));
+        benchmark::DoNotOptimize(PlanSolver::amount(question));
 }
 BENCHMARK(BM_SolveAmount)->Unit(benchmark::kMicrosecond);
 
 void BM_SolveMonths(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(PlanSolver::Months(30'000'000, Rate(1'500), 100'000));
+        benchmark::DoNotOptimize(PlanSolver::months(30'000'000, Rate(1'500), 100'000));
 }
 BENCHMARK(BM_SolveMonths)->Unit(benchmark::kMicrosecond);
 
 void BM_SolveRate(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(PlanSolver::HighestRate(30'000'000, 420, 91'855));
+        benchmark::DoNotOptimize(PlanSolver::highestRate(30'000'000, 420, 91'855));
 }
 BENCHMARK(BM_SolveRate)->Unit(benchmark::kMicrosecond);
 
 // Runs kalvio-cli with its output to /dev/null and waits for it.
-void RunCli(benchmark::State &state, std::vector<std::string> args)
+void runCli(benchmark::State &state, std::vector<std::string> args)
 {
     std::string program = KALVIO_CLI_PATH;
     std::vector<char *> argv = {program.data()};
@@ -112,19 +112,19 @@ void RunCli(benchmark::State &state, std::vector<std::string> args)
 
 void BM_CliTableProcess(benchmark::State &state)
 {
-    RunCli(state, {"--all", "--months", "ganri", "30000000", "1.5", "420"});
+    runCli(state, {"--all", "--months", "ganri", "30000000", "1.5", "420"});
 }
 BENCHMARK(BM_CliTableProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_CliPlanProcess(benchmark::State &state)
 {
-    RunCli(state, {"plan", "--amount", "30000000", "--rate", "1.5", "--years", "35", "--first", "2027-01"});
+    runCli(state, {"plan", "--amount", "30000000", "--rate", "1.5", "--years", "35", "--first", "2027-01"});
 }
 BENCHMARK(BM_CliPlanProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_CliBusyPlanProcess(benchmark::State &state)
 {
-    RunCli(state, {"plan",
+    runCli(state, {"plan",
                    "--amount",
                    "40000000",
                    "--rate",

@@ -9,12 +9,12 @@
 
 namespace kalvio {
 
-void CommandOutput::Complain(std::ostream &err, const std::string &message)
+void CommandOutput::complain(std::ostream &err, const std::string &message)
 {
     err << ErrorLine::Safe("kalvio-cli: " + message) << "\n";
 }
 
-int CommandOutput::Deliver(std::ostream &out, std::ostream &err, const std::string &text)
+int CommandOutput::deliver(std::ostream &out, std::ostream &err, const std::string &text)
 {
     errno = 0;
     out << text;
@@ -22,7 +22,7 @@ int CommandOutput::Deliver(std::ostream &out, std::ostream &err, const std::stri
     if (out)
         return KalvioCli::kExitOk;
     const int error = errno;
-    Complain(err, CliMessages::OutputNotWritten(error));
+    complain(err, CliMessages::OutputNotWritten(error));
     return KalvioCli::kExitFault;
 }
 

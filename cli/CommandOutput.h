@@ -10,9 +10,9 @@ namespace kalvio {
 
 class CommandOutput {
 public:
-    static void Complain(std::ostream &err, const std::string &message);
+    static void complain(std::ostream &err, const std::string &message);
     // Writes text to out; the exit status (0, or 1 with a message on err).
-    static int Deliver(std::ostream &out, std::ostream &err, const std::string &text);
+    static int deliver(std::ostream &out, std::ostream &err, const std::string &text);
 };
 
 } // namespace kalvio

@@ -46,7 +46,7 @@ int PlanCommand::Run(int argc, const char *const *argv, std::istream &in, std::o
                      std::ostream &err)
 {
     CLI::App app(kDescription, "kalvio-cli plan");
-    PlannerCommandLine::Prepare(app);
+    PlannerCommandLine::prepare(app);
     std::string file;
     bool json = false;
     bool csv = false;
@@ -56,57 +56,57 @@ int PlanCommand::Run(int argc, const char *const *argv, std::istream &in, std::o
     app.add_flag("--json", json, "結果全体を JSON で書き出します");
     app.add_flag("--csv", csv, "返済予定表を CSV（BOM 付き UTF-8、CR LF）で書き出します");
     app.add_flag("--scenario", scenarioOut, "計算せず、オプションが表すシナリオファイルを書き出します");
-    options.Register(app);
+    options.addTo(app);
     app.footer(kFooter);
     if (const std::optional<int> status =
-            PlannerCommandLine::Parse(app, std::vector<std::string>(argv + 1, argv + argc), out, err))
+            PlannerCommandLine::parse(app, std::vector<std::string>(argv + 1, argv + argc), out, err))
         return *status;
 
     planner::Scenario scenario;
     try {
         if (json && csv)
-            throw std::invalid_argument(PlannerCliMessages::Conflicting("--csv", "--json"));
+            throw std::invalid_argument(PlannerCliMessages::conflicting("--csv", "--json"));
         if (scenarioOut && (json || csv))
             throw std::invalid_argument(
-                PlannerCliMessages::Conflicting("--scenario", json ? "--json" : "--csv"));
-        if (!file.empty() && options.Given())
+                PlannerCliMessages::conflicting("--scenario", json ? "--json" : "--csv"));
+        if (!file.empty() && options.given())
             throw std::invalid_argument(
-                PlannerCliMessages::Conflicting("シナリオファイル", "条件のオプション"));
-        if (file.empty() && !options.Given())
+                PlannerCliMessages::conflicting("シナリオファイル", "条件のオプション"));
+        if (file.empty() && !options.given())
             throw std::invalid_argument(
-                PlannerCliMessages::MissingOption("シナリオファイルか --amount などの条件"));
+                PlannerCliMessages::missingOption("シナリオファイルか --amount などの条件"));
         if (!file.empty()) {
-            const std::string text = ScenarioInput::Read(file, in);
+            const std::string text = ScenarioInput::read(file, in);
             try {
-                scenario = planner::ScenarioFile::Read(text);
+                scenario = planner::ScenarioFile::read(text);
             } catch (const planner::ScenarioError &error) {
-                throw std::invalid_argument(PlannerCliMessages::ScenarioProblem(file, error.what()));
+                throw std::invalid_argument(PlannerCliMessages::scenarioProblem(file, error.what()));
             }
         } else {
-            scenario = options.ToScenario();
+            scenario = options.toScenario();
         }
     } catch (const std::invalid_argument &problem) {
-        CommandOutput::Complain(err, problem.what());
+        CommandOutput::complain(err, problem.what());
         return KalvioCli::kExitBadInput;
     }
     if (scenarioOut)
-        return CommandOutput::Deliver(out, err, planner::ScenarioFile::Write(scenario));
+        return CommandOutput::deliver(out, err, planner::ScenarioFile::write(scenario));
 
     planner::PlanResult result;
     try {
-        result = planner::Planner::Compute(scenario);
+        result = planner::Planner::compute(scenario);
     } catch (const planner::ScenarioError &error) {
-        CommandOutput::Complain(err, error.what());
+        CommandOutput::complain(err, error.what());
         return KalvioCli::kExitBadInput;
     }
     for (const std::string &note : result.notes)
-        CommandOutput::Complain(err, PlannerCliMessages::Note(note));
+        CommandOutput::complain(err, PlannerCliMessages::note(note));
     if (json)
-        return CommandOutput::Deliver(out, err, planner::PlanJson::Result(result).dump(2) + "\n");
+        return CommandOutput::deliver(out, err, planner::PlanJson::result(result).dump(2) + "\n");
     if (csv)
-        return CommandOutput::Deliver(out, err, planner::PlanTexts::ScheduleCsv(result));
-    return CommandOutput::Deliver(
-        out, err, planner::PlanTexts::Summary(result) + "\r\n" + planner::PlanTexts::ScheduleTsv(result));
+        return CommandOutput::deliver(out, err, planner::PlanTexts::scheduleCsv(result));
+    return CommandOutput::deliver(
+        out, err, planner::PlanTexts::summary(result) + "\r\n" + planner::PlanTexts::scheduleTsv(result));
 }
 
 } // namespace kalvio

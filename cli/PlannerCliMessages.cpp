@@ -11,38 +11,38 @@ constexpr std::string_view kSeeHelp = "（--help を参照）";
 
 } // namespace
 
-std::string PlannerCliMessages::NotAnInteger(std::string_view option, std::string_view text)
+std::string PlannerCliMessages::notAnInteger(std::string_view option, std::string_view text)
 {
     return std::string(option) + " " + ErrorLine::Quote(text) + " は 0 以上の整数ではありません";
 }
 
-std::string PlannerCliMessages::BadOptionValue(std::string_view option, std::string_view text,
+std::string PlannerCliMessages::badOptionValue(std::string_view option, std::string_view text,
                                                std::string_view wanted)
 {
     return std::string(option) + " " + ErrorLine::Quote(text) + " は読めません。" + std::string(wanted);
 }
 
-std::string PlannerCliMessages::OptionProblem(std::string_view option, std::string_view reason)
+std::string PlannerCliMessages::optionProblem(std::string_view option, std::string_view reason)
 {
     return std::string(option) + ": " + std::string(reason);
 }
 
-std::string PlannerCliMessages::ScenarioProblem(std::string_view source, std::string_view reason)
+std::string PlannerCliMessages::scenarioProblem(std::string_view source, std::string_view reason)
 {
     return ErrorLine::Quote(source) + ": " + std::string(reason);
 }
 
-std::string PlannerCliMessages::MissingOption(std::string_view options)
+std::string PlannerCliMessages::missingOption(std::string_view options)
 {
     return std::string(options) + " を指定してください" + std::string(kSeeHelp);
 }
 
-std::string PlannerCliMessages::Conflicting(std::string_view first, std::string_view second)
+std::string PlannerCliMessages::conflicting(std::string_view first, std::string_view second)
 {
     return std::string(first) + " と " + std::string(second) + " は一緒に使えません" + std::string(kSeeHelp);
 }
 
-std::string PlannerCliMessages::TooManyArguments(const std::vector<std::string> &extras)
+std::string PlannerCliMessages::tooManyArguments(const std::vector<std::string> &extras)
 {
     std::string list;
     for (std::size_t i = 0; i < extras.size() && i < 3; ++i)
@@ -50,48 +50,48 @@ std::string PlannerCliMessages::TooManyArguments(const std::vector<std::string> 
     return "引数が多すぎます。余分な引数: " + list + std::string(kSeeHelp);
 }
 
-std::string PlannerCliMessages::UnreadableArguments()
+std::string PlannerCliMessages::unreadableArguments()
 {
     return "引数を読み取れません" + std::string(kSeeHelp);
 }
 
-std::string PlannerCliMessages::UnknownQuestion(std::string_view question)
+std::string PlannerCliMessages::unknownQuestion(std::string_view question)
 {
     return "solve の後には amount、months、rate のいずれかを書いてください（" + ErrorLine::Quote(question) +
            " は不明です）" + std::string(kSeeHelp);
 }
 
-std::string PlannerCliMessages::InputNotRegular(std::string_view path)
+std::string PlannerCliMessages::inputNotRegular(std::string_view path)
 {
     return ErrorLine::Quote(path) + " は通常のファイルではありません";
 }
 
-std::string PlannerCliMessages::InputTooLarge(std::string_view path)
+std::string PlannerCliMessages::inputTooLarge(std::string_view path)
 {
     return ErrorLine::Quote(path) + " は大きすぎます。シナリオファイルは 1 MiB までです";
 }
 
-std::string PlannerCliMessages::InputNotOpened(std::string_view path)
+std::string PlannerCliMessages::inputNotOpened(std::string_view path)
 {
     return ErrorLine::Quote(path) + " を開けません";
 }
 
-std::string PlannerCliMessages::NothingToRepay()
+std::string PlannerCliMessages::nothingToRepay()
 {
     return "年収と返済負担率から出る毎月の返済額が、他の借入の返済で尽きています";
 }
 
-std::string PlannerCliMessages::NoTermFits()
+std::string PlannerCliMessages::noTermFits()
 {
     return "999 回（83 年 3 か月）にしても、毎月の返済額が目標を超えます";
 }
 
-std::string PlannerCliMessages::NoRateFits()
+std::string PlannerCliMessages::noRateFits()
 {
     return "年利 0 % でも、毎月の返済額が目標を超えます";
 }
 
-std::string PlannerCliMessages::Note(std::string_view note)
+std::string PlannerCliMessages::note(std::string_view note)
 {
     return "注意: " + std::string(note);
 }

@@ -11,33 +11,33 @@
 
 namespace kalvio {
 
-void PlannerCommandLine::Prepare(CLI::App &app)
+void PlannerCommandLine::prepare(CLI::App &app)
 {
     app.formatter(std::make_shared<JapaneseHelpFormatter>());
     app.option_defaults()->group(JapaneseHelpFormatter::kOptionsGroup);
     app.set_help_flag("-h,--help", "このヘルプを表示して終了します");
 }
 
-std::optional<int> PlannerCommandLine::Parse(CLI::App &app, const std::vector<std::string> &arguments,
+std::optional<int> PlannerCommandLine::parse(CLI::App &app, const std::vector<std::string> &arguments,
                                              std::ostream &out, std::ostream &err)
 {
     ArgumentSorter::Sorted sorted = ArgumentSorter::Sort(app, arguments);
     if (!sorted.problem.empty()) {
-        CommandOutput::Complain(err, sorted.problem);
+        CommandOutput::complain(err, sorted.problem);
         return KalvioCli::kExitBadInput;
     }
     try {
         std::reverse(sorted.arguments.begin(), sorted.arguments.end());
         app.parse(sorted.arguments);
     } catch (const CLI::CallForHelp &) {
-        return CommandOutput::Deliver(out, err, app.help());
+        return CommandOutput::deliver(out, err, app.help());
     } catch (const CLI::ExtrasError &) {
         std::vector<std::string> extras = app.remaining();
         extras.erase(std::remove(extras.begin(), extras.end(), "--"), extras.end());
-        CommandOutput::Complain(err, PlannerCliMessages::TooManyArguments(extras));
+        CommandOutput::complain(err, PlannerCliMessages::tooManyArguments(extras));
         return KalvioCli::kExitBadInput;
     } catch (const CLI::ParseError &) {
-        CommandOutput::Complain(err, PlannerCliMessages::UnreadableArguments());
+        CommandOutput::complain(err, PlannerCliMessages::unreadableArguments());
         return KalvioCli::kExitBadInput;
     }
     return std::nullopt;

@@ -15,10 +15,10 @@ namespace kalvio {
 class PlannerCommandLine {
 public:
     // An app set up with the Japanese help and the -h/--help flag.
-    static void Prepare(CLI::App &app);
+    static void prepare(CLI::App &app);
     // Parses; on help or a refusal says so and gives the exit status,
     // otherwise nothing.
-    static std::optional<int> Parse(CLI::App &app, const std::vector<std::string> &arguments,
+    static std::optional<int> parse(CLI::App &app, const std::vector<std::string> &arguments,
                                     std::ostream &out, std::ostream &err);
 };
 

@@ -10,7 +10,7 @@ namespace kalvio {
 class ScenarioInput {
 public:
     // Throws std::invalid_argument with the user's message.
-    static std::string Read(const std::string &path, std::istream &standardInput);
+    static std::string read(const std::string &path, std::istream &standardInput);
 };
 
 } // namespace kalvio

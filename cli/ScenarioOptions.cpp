@@ -20,21 +20,21 @@ using nlohmann::json;
 
 // Digits only (commas between them allowed); larger values than any field
 // takes stay larger, for the range message.
-json Integer(std::string_view option, const std::string &text)
+json integer(std::string_view option, const std::string &text)
 {
     std::string digits;
     for (const char c : text)
         if (c != ',')
             digits += c;
     if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos)
-        throw std::invalid_argument(PlannerCliMessages::NotAnInteger(option, text));
+        throw std::invalid_argument(PlannerCliMessages::notAnInteger(option, text));
     const std::size_t first = std::min(digits.find_first_not_of('0'), digits.size());
     if (digits.size() - first > 15)
         return json(1'000'000'000'000'000LL);
     return json(std::stoll(digits));
 }
 
-std::vector<std::string> Split(const std::string &text, char separator)
+std::vector<std::string> split(const std::string &text, char separator)
 {
     std::vector<std::string> parts;
     std::size_t start = 0;
@@ -45,7 +45,7 @@ std::vector<std::string> Split(const std::string &text, char separator)
 }
 
 // The option a scenario file's field comes from.
-std::string OptionOf(const std::string &field)
+std::string optionOf(const std::string &field)
 {
     auto starts = [&field](std::string_view prefix) { return field.starts_with(prefix); };
     if (starts("loan.amount"))
@@ -77,7 +77,7 @@ std::string OptionOf(const std::string &field)
 
 } // namespace
 
-void ScenarioOptions::Register(CLI::App &app)
+void ScenarioOptions::addTo(CLI::App &app)
 {
     app.add_option("--amount", amount_, "借入額（円）。例: 30000000");
     app.add_option("--rate", rate_, "年利（％）。小数 3 桁まで。例: 1.5");
@@ -101,37 +101,37 @@ void ScenarioOptions::Register(CLI::App &app)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
 }
 
-bool ScenarioOptions::Given() const
+bool ScenarioOptions::given() const
 {
     return !amount_.empty() || !rate_.empty() || !years_.empty() || !months_.empty() || !method_.empty() ||
            !first_.empty() || !bonus_.empty() || !bonusMonths_.empty() || !review_.empty() ||
            !rateFrom_.empty() || !prepay_.empty();
 }
 
-planner::Scenario ScenarioOptions::ToScenario() const
+planner::Scenario ScenarioOptions::toScenario() const
 {
     json loan = json::object();
     if (!amount_.empty())
-        loan["amount"] = Integer("--amount", amount_);
+        loan["amount"] = integer("--amount", amount_);
     if (!rate_.empty())
         loan["rate"] = rate_;
     if (!years_.empty())
-        loan["years"] = Integer("--years", years_);
+        loan["years"] = integer("--years", years_);
     if (!months_.empty())
-        loan["months"] = Integer("--months", months_);
+        loan["months"] = integer("--months", months_);
     if (!method_.empty())
         loan["method"] = method_;
     if (!first_.empty())
         loan["first_payment"] = first_;
     if (!bonusMonths_.empty() && bonus_.empty())
         throw std::invalid_argument(
-            PlannerCliMessages::OptionProblem("--bonus-months", "--bonus と一緒に指定してください"));
+            PlannerCliMessages::optionProblem("--bonus-months", "--bonus と一緒に指定してください"));
     if (!bonus_.empty()) {
-        loan["bonus"] = {{"amount", Integer("--bonus", bonus_)}};
+        loan["bonus"] = {{"amount", integer("--bonus", bonus_)}};
         if (!bonusMonths_.empty()) {
             json months = json::array();
-            for (const std::string &month : Split(bonusMonths_, ','))
-                months.push_back(Integer("--bonus-months", month));
+            for (const std::string &month : split(bonusMonths_, ','))
+                months.push_back(integer("--bonus-months", month));
             loan["bonus"]["months"] = months;
         }
     }
@@ -141,11 +141,11 @@ planner::Scenario ScenarioOptions::ToScenario() const
     if (!rateFrom_.empty()) {
         json changes = json::array();
         for (const std::string &text : rateFrom_) {
-            const std::vector<std::string> parts = Split(text, ':');
+            const std::vector<std::string> parts = split(text, ':');
             if (parts.size() != 2)
-                throw std::invalid_argument(PlannerCliMessages::BadOptionValue(
+                throw std::invalid_argument(PlannerCliMessages::badOptionValue(
                     "--rate-from", text, "回:年利 の形で書いてください（例: 61:2.0）"));
-            changes.push_back({{"from_payment", Integer("--rate-from", parts[0])}, {"rate", parts[1]}});
+            changes.push_back({{"from_payment", integer("--rate-from", parts[0])}, {"rate", parts[1]}});
         }
         document["rate_changes"] = changes;
     }
@@ -154,13 +154,13 @@ planner::Scenario ScenarioOptions::ToScenario() const
     if (!prepay_.empty()) {
         json prepayments = json::array();
         for (const std::string &text : prepay_) {
-            const std::vector<std::string> parts = Split(text, ':');
+            const std::vector<std::string> parts = split(text, ':');
             if (parts.size() < 3 || parts.size() > 4)
-                throw std::invalid_argument(PlannerCliMessages::BadOptionValue(
+                throw std::invalid_argument(PlannerCliMessages::badOptionValue(
                     "--prepay", text,
                     "回:金額:shorten|reduce[:端数の扱い] の形で書いてください（例: 60:1000000:shorten）"));
-            json entry = {{"with_payment", Integer("--prepay", parts[0])},
-                          {"amount", Integer("--prepay", parts[1])},
+            json entry = {{"with_payment", integer("--prepay", parts[0])},
+                          {"amount", integer("--prepay", parts[1])},
                           {"type", parts[2]}};
             if (parts.size() == 4)
                 entry["rounding"] = parts[3];
@@ -169,14 +169,14 @@ planner::Scenario ScenarioOptions::ToScenario() const
         document["prepayments"] = prepayments;
     }
     try {
-        return planner::ScenarioFile::FromJson(document);
+        return planner::ScenarioFile::fromJson(document);
     } catch (const planner::ScenarioError &error) {
-        if (error.Field() == "loan.amount" && !loan.contains("amount"))
-            throw std::invalid_argument(PlannerCliMessages::MissingOption("--amount"));
-        if (error.Field() == "loan.rate" && !loan.contains("rate"))
-            throw std::invalid_argument(PlannerCliMessages::MissingOption("--rate"));
+        if (error.field() == "loan.amount" && !loan.contains("amount"))
+            throw std::invalid_argument(PlannerCliMessages::missingOption("--amount"));
+        if (error.field() == "loan.rate" && !loan.contains("rate"))
+            throw std::invalid_argument(PlannerCliMessages::missingOption("--rate"));
         throw std::invalid_argument(
-            PlannerCliMessages::OptionProblem(OptionOf(error.Field()), error.Reason()));
+            PlannerCliMessages::optionProblem(optionOf(error.field()), error.reason()));
     }
 }
 

@@ -17,10 +17,10 @@ namespace kalvio {
 
 class ScenarioOptions {
 public:
-    void Register(CLI::App &app);
-    bool Given() const;
+    void addTo(CLI::App &app);
+    bool given() const;
     // Throws std::invalid_argument with the user's message.
-    planner::Scenario ToScenario() const;
+    planner::Scenario toScenario() const;
 
 private:
     std::string amount_;

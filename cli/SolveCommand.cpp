@@ -36,12 +36,12 @@ constexpr const char *kFooter =
     "毎月の返済額を引いたものです。ボーナス返済月は初回の返済年月（--first、既定は\n"
     "今日の翌月）から数えます。\n";
 
-std::string NumberText(Yen value)
+std::string numberText(Yen value)
 {
     return std::to_string(value);
 }
 
-Yen Amount(std::string_view option, const std::string &text, Yen low = 0)
+Yen readYen(std::string_view option, const std::string &text, Yen low = 0)
 {
     std::string digits;
     for (const char c : text)
@@ -50,16 +50,16 @@ Yen Amount(std::string_view option, const std::string &text, Yen low = 0)
     const bool readable =
         !digits.empty() && digits.size() <= 12 && digits.find_first_not_of("0123456789") == std::string::npos;
     if (!readable || std::stoll(digits) < low)
-        throw std::invalid_argument(PlannerCliMessages::BadOptionValue(
-            option, text, NumberText(low) + " から 999,999,999,999 までの整数で書いてください"));
+        throw std::invalid_argument(PlannerCliMessages::badOptionValue(
+            option, text, numberText(low) + " から 999,999,999,999 までの整数で書いてください"));
     return std::stoll(digits);
 }
 
-planner::Rate RateValue(std::string_view option, const std::string &text)
+planner::Rate rateValue(std::string_view option, const std::string &text)
 {
-    const std::optional<planner::Rate> rate = planner::Rate::TryParse(text);
+    const std::optional<planner::Rate> rate = planner::Rate::tryParse(text);
     if (!rate)
-        throw std::invalid_argument(PlannerCliMessages::BadOptionValue(
+        throw std::invalid_argument(PlannerCliMessages::badOptionValue(
             option, text, "0 から 99.999 までの数を小数 3 桁までで書いてください"));
     return *rate;
 }
@@ -81,29 +81,29 @@ struct Options {
     bool json = false;
 };
 
-std::string Require(const std::string &value, std::string_view option)
+std::string require(const std::string &value, std::string_view option)
 {
     if (value.empty())
-        throw std::invalid_argument(PlannerCliMessages::MissingOption(option));
+        throw std::invalid_argument(PlannerCliMessages::missingOption(option));
     return value;
 }
 
-int Months(const Options &options)
+int termMonths(const Options &options)
 {
     if (!options.months.empty() && !options.years.empty())
-        throw std::invalid_argument(PlannerCliMessages::Conflicting("--months", "--years"));
+        throw std::invalid_argument(PlannerCliMessages::conflicting("--months", "--years"));
     if (options.months.empty() && options.years.empty())
-        throw std::invalid_argument(PlannerCliMessages::MissingOption("--months か --years"));
+        throw std::invalid_argument(PlannerCliMessages::missingOption("--months か --years"));
     const bool inYears = !options.years.empty();
-    const Yen value = Amount(inYears ? "--years" : "--months", inYears ? options.years : options.months, 1);
+    const Yen value = readYen(inYears ? "--years" : "--months", inYears ? options.years : options.months, 1);
     const Yen months = inYears ? value * 12 : value;
     if (months > planner::Scenario::kMaxMonths)
-        throw std::invalid_argument(PlannerCliMessages::OptionProblem(
+        throw std::invalid_argument(PlannerCliMessages::optionProblem(
             inYears ? "--years" : "--months", "返済期間は 999 か月（83 年）までです"));
     return static_cast<int>(months);
 }
 
-std::vector<int> BonusMonths(const std::string &text)
+std::vector<int> readBonusMonths(const std::string &text)
 {
     if (text.empty())
         return {6, 12};
@@ -117,7 +117,7 @@ std::vector<int> BonusMonths(const std::string &text)
                            part.find_first_not_of("0123456789") == std::string::npos &&
                            std::stoi(part) >= 1 && std::stoi(part) <= 12;
         if (!month)
-            throw std::invalid_argument(PlannerCliMessages::BadOptionValue(
+            throw std::invalid_argument(PlannerCliMessages::badOptionValue(
                 "--bonus-months", text, "1 から 12 の月をコンマで区切って書いてください（例: 6,12）"));
         months.push_back(std::stoi(part));
         if (end == std::string::npos)
@@ -126,65 +126,65 @@ std::vector<int> BonusMonths(const std::string &text)
     }
 }
 
-std::string Answer(const Options &options, nlohmann::ordered_json &json)
+std::string answer(const Options &options, nlohmann::ordered_json &json)
 {
     if (options.question == "amount") {
         planner::PlanSolver::AmountQuestion question;
-        question.rate = RateValue("--rate", Require(options.rate, "--rate"));
-        question.months = Months(options);
-        question.bonusMonths = BonusMonths(options.bonusMonths);
-        question.firstPayment = planner::YearMonth::NextMonthFromToday();
+        question.rate = rateValue("--rate", require(options.rate, "--rate"));
+        question.months = termMonths(options);
+        question.bonusMonths = readBonusMonths(options.bonusMonths);
+        question.firstPayment = planner::YearMonth::nextMonthFromToday();
         if (!options.first.empty()) {
-            const std::optional<planner::YearMonth> first = planner::YearMonth::Parse(options.first);
+            const std::optional<planner::YearMonth> first = planner::YearMonth::parse(options.first);
             if (!first)
-                throw std::invalid_argument(PlannerCliMessages::BadOptionValue(
+                throw std::invalid_argument(PlannerCliMessages::badOptionValue(
                     "--first", options.first, "YYYY-MM の形で書いてください（例: 2027-01）"));
             question.firstPayment = *first;
         }
         if (!options.unit.empty()) {
-            question.unit = Amount("--unit", options.unit, 1);
+            question.unit = readYen("--unit", options.unit, 1);
             if (question.unit != 1 && question.unit != 10'000 && question.unit != 100'000)
-                throw std::invalid_argument(PlannerCliMessages::BadOptionValue(
+                throw std::invalid_argument(PlannerCliMessages::badOptionValue(
                     "--unit", options.unit, "1、10000、100000 のいずれかを書いてください"));
         }
         if (!options.income.empty() || !options.ratio.empty()) {
             if (!options.payment.empty())
-                throw std::invalid_argument(PlannerCliMessages::Conflicting("--payment", "--income"));
-            const Yen income = Amount("--income", Require(options.income, "--income"));
-            const planner::Rate ratio = RateValue("--ratio", Require(options.ratio, "--ratio"));
-            const Yen other = options.other.empty() ? 0 : Amount("--other", options.other);
-            question.payment = planner::PlanSolver::PaymentFromIncome(income, ratio, other);
+                throw std::invalid_argument(PlannerCliMessages::conflicting("--payment", "--income"));
+            const Yen income = readYen("--income", require(options.income, "--income"));
+            const planner::Rate ratio = rateValue("--ratio", require(options.ratio, "--ratio"));
+            const Yen other = options.other.empty() ? 0 : readYen("--other", options.other);
+            question.payment = planner::PlanSolver::paymentFromIncome(income, ratio, other);
             if (question.payment < 1)
-                throw std::invalid_argument(PlannerCliMessages::NothingToRepay());
+                throw std::invalid_argument(PlannerCliMessages::nothingToRepay());
         } else {
-            question.payment = Amount("--payment", Require(options.payment, "--payment か --income"));
+            question.payment = readYen("--payment", require(options.payment, "--payment か --income"));
         }
         if (!options.bonusPayment.empty())
-            question.bonusPayment = Amount("--bonus-payment", options.bonusPayment);
-        const planner::PlanSolver::AmountAnswer answer = planner::PlanSolver::Amount(question);
+            question.bonusPayment = readYen("--bonus-payment", options.bonusPayment);
+        const planner::PlanSolver::AmountAnswer answer = planner::PlanSolver::amount(question);
         json["amount"] = answer.amount;
         if (question.bonusPayment)
             json["bonus_amount"] = answer.bonusAmount;
-        return planner::SolveTexts::Amount(answer, question);
+        return planner::SolveTexts::amount(answer, question);
     }
     if (options.question == "months") {
         const std::optional<int> months =
-            planner::PlanSolver::Months(Amount("--amount", Require(options.amount, "--amount"), 1),
-                                        RateValue("--rate", Require(options.rate, "--rate")),
-                                        Amount("--payment", Require(options.payment, "--payment")));
+            planner::PlanSolver::months(readYen("--amount", require(options.amount, "--amount"), 1),
+                                        rateValue("--rate", require(options.rate, "--rate")),
+                                        readYen("--payment", require(options.payment, "--payment")));
         if (!months)
-            throw std::invalid_argument(PlannerCliMessages::NoTermFits());
+            throw std::invalid_argument(PlannerCliMessages::noTermFits());
         json["months"] = *months;
-        return planner::SolveTexts::Months(*months);
+        return planner::SolveTexts::months(*months);
     }
-    const Yen amount = Amount("--amount", Require(options.amount, "--amount"), 1);
-    const int months = Months(options);
-    const std::optional<planner::Rate> rate = planner::PlanSolver::HighestRate(
-        amount, months, Amount("--payment", Require(options.payment, "--payment")));
+    const Yen amount = readYen("--amount", require(options.amount, "--amount"), 1);
+    const int months = termMonths(options);
+    const std::optional<planner::Rate> rate = planner::PlanSolver::highestRate(
+        amount, months, readYen("--payment", require(options.payment, "--payment")));
     if (!rate)
-        throw std::invalid_argument(PlannerCliMessages::NoRateFits());
-    json["rate"] = rate->Text();
-    return planner::SolveTexts::HighestRate(*rate);
+        throw std::invalid_argument(PlannerCliMessages::noRateFits());
+    json["rate"] = rate->text();
+    return planner::SolveTexts::highestRate(*rate);
 }
 
 } // namespace
@@ -192,7 +192,7 @@ std::string Answer(const Options &options, nlohmann::ordered_json &json)
 int SolveCommand::Run(int argc, const char *const *argv, std::ostream &out, std::ostream &err)
 {
     CLI::App app(kDescription, "kalvio-cli solve");
-    PlannerCommandLine::Prepare(app);
+    PlannerCommandLine::prepare(app);
     Options options;
     app.add_option("問い", options.question, "amount、months、rate のいずれか");
     app.add_flag("--json", options.json, "答えを JSON で書き出します");
@@ -210,20 +210,20 @@ int SolveCommand::Run(int argc, const char *const *argv, std::ostream &out, std:
     app.add_option("--amount", options.amount, "借入額（円、months と rate）");
     app.footer(kFooter);
     if (const std::optional<int> status =
-            PlannerCommandLine::Parse(app, std::vector<std::string>(argv + 1, argv + argc), out, err))
+            PlannerCommandLine::parse(app, std::vector<std::string>(argv + 1, argv + argc), out, err))
         return *status;
 
     nlohmann::ordered_json json;
     std::string line;
     try {
         if (options.question != "amount" && options.question != "months" && options.question != "rate")
-            throw std::invalid_argument(PlannerCliMessages::UnknownQuestion(options.question));
-        line = Answer(options, json);
+            throw std::invalid_argument(PlannerCliMessages::unknownQuestion(options.question));
+        line = answer(options, json);
     } catch (const std::invalid_argument &problem) {
-        CommandOutput::Complain(err, problem.what());
+        CommandOutput::complain(err, problem.what());
         return KalvioCli::kExitBadInput;
     }
-    return CommandOutput::Deliver(out, err, options.json ? json.dump(2) + "\n" : line + "\n");
+    return CommandOutput::deliver(out, err, options.json ? json.dump(2) + "\n" : line + "\n");
 }
 
 } // namespace kalvio

@@ -22,7 +22,7 @@ constexpr unsigned kFractionBits = 120;
 
 // base^exponent in fixed point, every product floored (roundUp false) or
 // raised (true); base and the result are at most 2^kFractionBits.
-uint256_t FixedPower(uint256_t base, int exponent, bool roundUp)
+uint256_t fixedPower(uint256_t base, int exponent, bool roundUp)
 {
     const uint256_t one = uint256_t(1) << kFractionBits;
     const uint256_t bump = roundUp ? one - 1 : uint256_t(0);
@@ -39,7 +39,7 @@ uint256_t FixedPower(uint256_t base, int exponent, bool roundUp)
 
 } // namespace
 
-Yen LoanArithmetic::EqualInstalmentReference(Yen principal, int rateMilli, int count, std::int64_t divisor)
+Yen LoanArithmetic::equalInstalmentReference(Yen principal, int rateMilli, int count, std::int64_t divisor)
 {
     if (rateMilli == 0)
         return principal / count;
@@ -51,15 +51,15 @@ Yen LoanArithmetic::EqualInstalmentReference(Yen principal, int rateMilli, int c
     return quotient.convert_to<Yen>();
 }
 
-Yen LoanArithmetic::EqualInstalment(Yen principal, int rateMilli, int count, std::int64_t divisor)
+Yen LoanArithmetic::equalInstalment(Yen principal, int rateMilli, int count, std::int64_t divisor)
 {
     if (rateMilli == 0)
         return principal / count;
     const uint256_t one = uint256_t(1) << kFractionBits;
     const uint256_t a = static_cast<std::uint64_t>(divisor + rateMilli);
     const uint256_t ratioLow = (uint256_t(static_cast<std::uint64_t>(divisor)) << kFractionBits) / a;
-    const uint256_t powerLow = FixedPower(ratioLow, count, false);
-    const uint256_t powerHigh = FixedPower(ratioLow + 1, count, true);
+    const uint256_t powerLow = fixedPower(ratioLow, count, false);
+    const uint256_t powerHigh = fixedPower(ratioLow + 1, count, true);
     if (powerHigh < one) {
         const uint256_t numerator =
             (uint256_t(static_cast<std::uint64_t>(principal)) * static_cast<std::uint64_t>(rateMilli))
@@ -70,10 +70,10 @@ Yen LoanArithmetic::EqualInstalment(Yen principal, int rateMilli, int count, std
         if (low == high)
             return static_cast<Yen>(low.convert_to<std::uint64_t>());
     }
-    return EqualInstalmentReference(principal, rateMilli, count, divisor);
+    return equalInstalmentReference(principal, rateMilli, count, divisor);
 }
 
-Yen LoanArithmetic::LargestPrincipal(Yen payment, int rateMilli, int count, std::int64_t divisor)
+Yen LoanArithmetic::largestPrincipal(Yen payment, int rateMilli, int count, std::int64_t divisor)
 {
     // floor(P X / D) <= T  exactly when  P X < (T + 1) D.
     if (rateMilli == 0)

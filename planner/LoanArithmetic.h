@@ -18,19 +18,19 @@ public:
     static constexpr std::int64_t kHalfYear = 200'000;
 
     // floor(balance x rate / divisor), multiplied first.
-    static Yen Interest(Yen balance, int rateMilli, std::int64_t divisor)
+    static Yen interest(Yen balance, int rateMilli, std::int64_t divisor)
     {
         return balance * rateMilli / divisor;
     }
 
     // floor(P r (1+r)^n / ((1+r)^n - 1)) with r = rate / divisor, exactly;
     // floor(P / n) at a zero rate.  count >= 1.
-    static Yen EqualInstalment(Yen principal, int rateMilli, int count, std::int64_t divisor);
+    static Yen equalInstalment(Yen principal, int rateMilli, int count, std::int64_t divisor);
     // The same through whole big integers only: the reference the fast path
     // falls back to and is tested against.
-    static Yen EqualInstalmentReference(Yen principal, int rateMilli, int count, std::int64_t divisor);
+    static Yen equalInstalmentReference(Yen principal, int rateMilli, int count, std::int64_t divisor);
     // The largest principal whose equal instalment does not exceed payment.
-    static Yen LargestPrincipal(Yen payment, int rateMilli, int count, std::int64_t divisor);
+    static Yen largestPrincipal(Yen payment, int rateMilli, int count, std::int64_t divisor);
 };
 
 } // namespace kalvio::planner

@@ -14,25 +14,25 @@ namespace {
 // The plan without the prepayments still to come: it is the same as the
 // full plan up to the payment the next one goes with, so it goes on from a
 // copy of that point instead of starting again.
-PlanSummary WithoutTheRest(LoanState state, PlanSummary summary, PaymentRow row, const Scenario &scenario)
+PlanSummary withoutTheRest(LoanState state, PlanSummary summary, PaymentRow row, const Scenario &scenario)
 {
-    row.unpaidInterest = state.Unpaid();
-    row.balance = state.Balance();
-    summary.Add(row);
-    while (!state.Finished() && state.Next() <= scenario.months) {
-        state.PayNext(row);
+    row.unpaidInterest = state.unpaid();
+    row.balance = state.balance();
+    summary.add(row);
+    while (!state.finished() && state.next() <= scenario.months) {
+        state.payNext(row);
         row.prepayment = 0;
-        row.unpaidInterest = state.Unpaid();
-        row.balance = state.Balance();
-        summary.Add(row);
+        row.unpaidInterest = state.unpaid();
+        row.balance = state.balance();
+        summary.add(row);
     }
-    summary.Close(scenario.amount);
+    summary.close(scenario.amount);
     return summary;
 }
 
 } // namespace
 
-LoanSchedule::Run LoanSchedule::Compute(const Scenario &scenario, YearMonth firstPayment, Detail detail)
+LoanSchedule::Run LoanSchedule::compute(const Scenario &scenario, YearMonth firstPayment, Detail detail)
 {
     const PaymentCalendar calendar(firstPayment, scenario.months,
                                    scenario.bonus ? scenario.bonus->months : std::vector<int>());
@@ -53,25 +53,25 @@ LoanSchedule::Run LoanSchedule::Compute(const Scenario &scenario, YearMonth firs
     if (detail == Detail::Comparisons)
         run.fewerPrepayments.reserve(order.size());
     std::size_t nextPrepayment = 0;
-    while (!state.Finished() && state.Next() <= scenario.months) {
+    while (!state.finished() && state.next() <= scenario.months) {
         PaymentRow row;
-        state.PayNext(row);
+        state.payNext(row);
         for (; nextPrepayment < order.size() &&
                scenario.prepayments[order[nextPrepayment]].withPayment == row.number;
              ++nextPrepayment) {
             if (detail == Detail::Comparisons)
-                run.fewerPrepayments.push_back(WithoutTheRest(state, run.summary, row, scenario));
+                run.fewerPrepayments.push_back(withoutTheRest(state, run.summary, row, scenario));
             const std::size_t index = order[nextPrepayment];
-            run.outcomes[index] = PrepaymentApplier::Apply(state, scenario.prepayments[index]);
+            run.outcomes[index] = PrepaymentApplier::apply(state, scenario.prepayments[index]);
             row.prepayment += run.outcomes[index].applied;
         }
-        row.unpaidInterest = state.Unpaid();
-        row.balance = state.Balance();
-        run.summary.Add(row);
+        row.unpaidInterest = state.unpaid();
+        row.balance = state.balance();
+        run.summary.add(row);
         if (detail != Detail::Summary)
             run.rows.push_back(row);
     }
-    run.summary.Close(scenario.amount);
+    run.summary.close(scenario.amount);
     // Prepayments after the loan's end find nothing to repay.
     for (; nextPrepayment < order.size(); ++nextPrepayment) {
         run.outcomes[order[nextPrepayment]].nothing = PrepaymentApplier::Outcome::Nothing::LoanEnded;

@@ -32,7 +32,7 @@ public:
 
     // The scenario must be valid (ScenarioFile's checks) and the bonus part,
     // if any, must have a payment within the term.
-    static Run Compute(const Scenario &scenario, YearMonth firstPayment, Detail detail = Detail::Rows);
+    static Run compute(const Scenario &scenario, YearMonth firstPayment, Detail detail = Detail::Rows);
 };
 
 } // namespace kalvio::planner

@@ -34,36 +34,36 @@ public:
     // calendar must outlive the state and its copies.
     LoanState(const Scenario &scenario, const PaymentCalendar &calendar);
 
-    // Makes payment Next() and fills the row's payment columns (not the
+    // Makes payment next() and fills the row's payment columns (not the
     // prepayment, unpaid interest and balance).  Without events, rate changes
     // and reviews are left out: a look-ahead at today's terms.
-    void PayNext(PaymentRow &row, bool withEvents = true);
+    void payNext(PaymentRow &row, bool withEvents = true);
 
-    bool Finished() const { return monthly_.balance == 0 && bonus_.balance == 0 && Unpaid() == 0; }
-    int Next() const { return next_; }
-    int Rate() const { return rate_; }
-    Method LoanMethod() const { return method_; }
-    Yen Balance() const { return monthly_.balance + bonus_.balance; }
-    Yen Unpaid() const { return monthly_.unpaid + bonus_.unpaid; }
-    Part &Monthly() { return monthly_; }
-    Part &Bonus() { return bonus_; }
-    const Part &Monthly() const { return monthly_; }
-    const Part &Bonus() const { return bonus_; }
-    const PaymentCalendar &Calendar() const { return *calendar_; }
+    bool finished() const { return monthly_.balance == 0 && bonus_.balance == 0 && unpaid() == 0; }
+    int next() const { return next_; }
+    int rateMilli() const { return rate_; }
+    Method loanMethod() const { return method_; }
+    Yen balance() const { return monthly_.balance + bonus_.balance; }
+    Yen unpaid() const { return monthly_.unpaid + bonus_.unpaid; }
+    Part &monthly() { return monthly_; }
+    Part &bonus() { return bonus_; }
+    const Part &monthly() const { return monthly_; }
+    const Part &bonus() const { return bonus_; }
+    const PaymentCalendar &calendar() const { return *calendar_; }
 
     // The scheduled last payment.  After an exact shortening prepayment it is
     // found again (lazily) the first time a recompute needs it.
-    int LastPayment();
-    void ShortenBy(int months);
-    void MarkEndUnknown() { endKnown_ = false; }
+    int lastPayment();
+    void shortenBy(int months);
+    void markEndUnknown() { endKnown_ = false; }
 
     // Each part's instalment recomputed over its remaining payments after
     // the one just made, at the rate in force (a prepayment that lowers the
     // instalment).
-    void RecomputeAfterPayment();
+    void recomputeAfterPayment();
 
     // Paying in full: balances and unpaid interest to zero; returns the sum.
-    Yen PayOff();
+    Yen payOff();
 
 private:
     struct PartPayment {
@@ -73,9 +73,9 @@ private:
         Yen nominal = 0;
     };
 
-    PartPayment PayPart(Part &part, std::int64_t divisor, bool last);
-    void Recompute(Part &part, int remaining, std::int64_t divisor);
-    void Review(Part &part, int remaining, std::int64_t divisor);
+    PartPayment payPart(Part &part, std::int64_t divisor, bool last);
+    void recompute(Part &part, int remaining, std::int64_t divisor);
+    void review(Part &part, int remaining, std::int64_t divisor);
 
     const PaymentCalendar *calendar_;
     Method method_;

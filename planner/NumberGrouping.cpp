@@ -3,7 +3,7 @@
 
 namespace kalvio::planner {
 
-std::string NumberGrouping::Grouped(std::int64_t value)
+std::string NumberGrouping::grouped(std::int64_t value)
 {
     const bool negative = value < 0;
     std::string digits =

@@ -8,7 +8,7 @@ namespace kalvio::planner {
 
 class NumberGrouping {
 public:
-    static std::string Grouped(std::int64_t value); // 38579007 -> "38,579,007"
+    static std::string grouped(std::int64_t value); // 38579007 -> "38,579,007"
 };
 
 } // namespace kalvio::planner

@@ -10,18 +10,18 @@ PaymentCalendar::PaymentCalendar(YearMonth first, int payments, const std::vecto
 {
     for (int k = 1; k <= payments; ++k) {
         const bool bonus =
-            std::find(bonusMonths.begin(), bonusMonths.end(), DateOf(k).month) != bonusMonths.end();
+            std::find(bonusMonths.begin(), bonusMonths.end(), dateOf(k).month) != bonusMonths.end();
         bonusBefore_[static_cast<std::size_t>(k)] =
             bonusBefore_[static_cast<std::size_t>(k) - 1] + (bonus ? 1 : 0);
     }
 }
 
-bool PaymentCalendar::IsBonus(int payment) const
+bool PaymentCalendar::isBonus(int payment) const
 {
-    return BonusCount(payment, payment) == 1;
+    return bonusCount(payment, payment) == 1;
 }
 
-int PaymentCalendar::BonusCount(int from, int to) const
+int PaymentCalendar::bonusCount(int from, int to) const
 {
     const int last = static_cast<int>(bonusBefore_.size()) - 1;
     from = std::max(from, 1);

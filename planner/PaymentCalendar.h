@@ -12,10 +12,10 @@ class PaymentCalendar {
 public:
     PaymentCalendar(YearMonth first, int payments, const std::vector<int> &bonusMonths);
 
-    YearMonth DateOf(int payment) const { return first_.Plus(payment - 1); }
-    bool IsBonus(int payment) const;
+    YearMonth dateOf(int payment) const { return first_.plus(payment - 1); }
+    bool isBonus(int payment) const;
     // Bonus payments among payments from..to, both included.
-    int BonusCount(int from, int to) const;
+    int bonusCount(int from, int to) const;
 
 private:
     YearMonth first_;

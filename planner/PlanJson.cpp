@@ -3,14 +3,14 @@
 
 namespace kalvio::planner {
 
-nlohmann::ordered_json PlanJson::Summary(const PlanSummary &summary)
+nlohmann::ordered_json PlanJson::summary(const PlanSummary &summary)
 {
     nlohmann::ordered_json object;
     object["monthly_payment"] = summary.monthlyPayment;
     object["bonus_payment"] = summary.bonusPayment;
     object["payments"] = summary.payments;
-    object["first_payment"] = summary.firstPayment.Text();
-    object["last_payment"] = summary.lastPayment.Text();
+    object["first_payment"] = summary.firstPayment.text();
+    object["last_payment"] = summary.lastPayment.text();
     object["total_paid"] = summary.totalPaid;
     object["total_nominal"] = summary.totalNominal;
     object["total_interest"] = summary.totalInterest;
@@ -19,10 +19,10 @@ nlohmann::ordered_json PlanJson::Summary(const PlanSummary &summary)
     return object;
 }
 
-nlohmann::ordered_json PlanJson::Result(const PlanResult &result)
+nlohmann::ordered_json PlanJson::result(const PlanResult &result)
 {
     nlohmann::ordered_json object;
-    object["summary"] = Summary(result.summary);
+    object["summary"] = summary(result.summary);
     nlohmann::ordered_json prepayments = nlohmann::ordered_json::array();
     for (const PrepaymentReport &report : result.prepayments) {
         nlohmann::ordered_json entry;
@@ -49,14 +49,14 @@ nlohmann::ordered_json PlanJson::Result(const PlanResult &result)
         prepayments.push_back(entry);
     }
     object["prepayments"] = prepayments;
-    object["baseline"] = Summary(result.baseline);
-    object["alternatives"] = {{"shorten", Summary(result.allShorten)}, {"reduce", Summary(result.allReduce)}};
+    object["baseline"] = summary(result.baseline);
+    object["alternatives"] = {{"shorten", summary(result.allShorten)}, {"reduce", summary(result.allReduce)}};
     object["savings"] = {{"interest", result.interestSavings}, {"months", result.monthSavings}};
     nlohmann::ordered_json rows = nlohmann::ordered_json::array();
     for (const PaymentRow &row : result.rows) {
         nlohmann::ordered_json entry;
         entry["n"] = row.number;
-        entry["date"] = row.date.Text();
+        entry["date"] = row.date.text();
         entry["payment"] = row.payment;
         entry["principal"] = row.principal;
         entry["interest"] = row.interest;
@@ -65,7 +65,7 @@ nlohmann::ordered_json PlanJson::Result(const PlanResult &result)
         entry["bonus_interest"] = row.bonusInterest;
         entry["prepayment"] = row.prepayment;
         entry["unpaid_interest"] = row.unpaidInterest;
-        entry["rate"] = Rate(row.rateMilli).Text();
+        entry["rate"] = Rate(row.rateMilli).text();
         entry["balance"] = row.balance;
         rows.push_back(entry);
     }

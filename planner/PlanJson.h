@@ -10,8 +10,8 @@ namespace kalvio::planner {
 
 class PlanJson {
 public:
-    static nlohmann::ordered_json Result(const PlanResult &result);
-    static nlohmann::ordered_json Summary(const PlanSummary &summary);
+    static nlohmann::ordered_json result(const PlanResult &result);
+    static nlohmann::ordered_json summary(const PlanSummary &summary);
 };
 
 } // namespace kalvio::planner

@@ -11,37 +11,37 @@
 
 namespace kalvio::planner {
 
-PlanSolver::AmountAnswer PlanSolver::Amount(const AmountQuestion &question)
+PlanSolver::AmountAnswer PlanSolver::amount(const AmountQuestion &question)
 {
     AmountAnswer answer;
     const Yen unit = question.unit > 0 ? question.unit : 1;
     auto inUnits = [unit](Yen amount) { return amount / unit * unit; };
     if (question.payment >= 0)
-        answer.amount = inUnits(LoanArithmetic::LargestPrincipal(question.payment, question.rate.Milli(),
+        answer.amount = inUnits(LoanArithmetic::largestPrincipal(question.payment, question.rate.milli(),
                                                                  question.months, LoanArithmetic::kMonthly));
     if (question.bonusPayment && *question.bonusPayment >= 0) {
         const int count = PaymentCalendar(question.firstPayment, question.months, question.bonusMonths)
-                              .BonusCount(1, question.months);
+                              .bonusCount(1, question.months);
         if (count > 0)
-            answer.bonusAmount = inUnits(LoanArithmetic::LargestPrincipal(
-                *question.bonusPayment, question.rate.Milli(), count, LoanArithmetic::kHalfYear));
+            answer.bonusAmount = inUnits(LoanArithmetic::largestPrincipal(
+                *question.bonusPayment, question.rate.milli(), count, LoanArithmetic::kHalfYear));
     }
     answer.amount = std::min(answer.amount + answer.bonusAmount, inUnits(kMaxYen));
     answer.bonusAmount = std::min(answer.bonusAmount, answer.amount);
     return answer;
 }
 
-Yen PlanSolver::PaymentFromIncome(Yen annualIncome, Rate ratio, Yen otherMonthly)
+Yen PlanSolver::paymentFromIncome(Yen annualIncome, Rate ratio, Yen otherMonthly)
 {
     using boost::multiprecision::int128_t;
-    const Yen allowed = static_cast<Yen>(int128_t(annualIncome) * ratio.Milli() / LoanArithmetic::kMonthly);
+    const Yen allowed = static_cast<Yen>(int128_t(annualIncome) * ratio.milli() / LoanArithmetic::kMonthly);
     return allowed - otherMonthly;
 }
 
-std::optional<int> PlanSolver::Months(Yen amount, Rate rate, Yen payment)
+std::optional<int> PlanSolver::months(Yen amount, Rate rate, Yen payment)
 {
     auto fits = [&](int months) {
-        return LoanArithmetic::EqualInstalment(amount, rate.Milli(), months, LoanArithmetic::kMonthly) <=
+        return LoanArithmetic::equalInstalment(amount, rate.milli(), months, LoanArithmetic::kMonthly) <=
                payment;
     };
     if (!fits(Scenario::kMaxMonths))
@@ -58,10 +58,10 @@ std::optional<int> PlanSolver::Months(Yen amount, Rate rate, Yen payment)
     return low;
 }
 
-std::optional<Rate> PlanSolver::HighestRate(Yen amount, int months, Yen payment)
+std::optional<Rate> PlanSolver::highestRate(Yen amount, int months, Yen payment)
 {
     auto fits = [&](int milli) {
-        return LoanArithmetic::EqualInstalment(amount, milli, months, LoanArithmetic::kMonthly) <= payment;
+        return LoanArithmetic::equalInstalment(amount, milli, months, LoanArithmetic::kMonthly) <= payment;
     };
     if (!fits(0))
         return std::nullopt;

@@ -31,17 +31,17 @@ public:
     // The largest loan, in whole units, whose instalments stay within the
     // targets; each part is rounded down to the unit.  The bonus part needs
     // a bonus payment within the term (otherwise it is 0).
-    static AmountAnswer Amount(const AmountQuestion &question);
+    static AmountAnswer amount(const AmountQuestion &question);
     // The monthly target an income allows: floor(income x ratio / 1200) -
     // other loans' monthly repayments; ratio in 0.001 % as a Rate; may be
     // below 1 (nothing can be borrowed).
-    static Yen PaymentFromIncome(Yen annualIncome, Rate ratio, Yen otherMonthly);
+    static Yen paymentFromIncome(Yen annualIncome, Rate ratio, Yen otherMonthly);
     // The shortest term (1 to 999 months) whose instalment stays within
     // payment; none when even 999 months do not.
-    static std::optional<int> Months(Yen amount, Rate rate, Yen payment);
+    static std::optional<int> months(Yen amount, Rate rate, Yen payment);
     // The highest rate (0.001 % steps, up to 99.999 %) whose instalment
     // stays within payment; none when not even 0 % does.
-    static std::optional<Rate> HighestRate(Yen amount, int months, Yen payment);
+    static std::optional<Rate> highestRate(Yen amount, int months, Yen payment);
 };
 
 } // namespace kalvio::planner

@@ -5,16 +5,16 @@
 
 namespace kalvio::planner {
 
-PlanSummary PlanSummary::Of(const std::vector<PaymentRow> &rows, Yen principal)
+PlanSummary PlanSummary::of(const std::vector<PaymentRow> &rows, Yen principal)
 {
     PlanSummary summary;
     for (const PaymentRow &row : rows)
-        summary.Add(row);
-    summary.Close(principal);
+        summary.add(row);
+    summary.close(principal);
     return summary;
 }
 
-void PlanSummary::Add(const PaymentRow &row)
+void PlanSummary::add(const PaymentRow &row)
 {
     if (payments == 0) {
         firstPayment = row.date;

@@ -23,10 +23,10 @@ struct PlanSummary {
     Yen prepaid = 0;
     Yen maxUnpaidInterest = 0;
 
-    static PlanSummary Of(const std::vector<PaymentRow> &rows, Yen principal);
+    static PlanSummary of(const std::vector<PaymentRow> &rows, Yen principal);
     // Summing up as the payments come: each row, then the principal once.
-    void Add(const PaymentRow &row);
-    void Close(Yen principal) { totalInterest = totalPaid - principal; }
+    void add(const PaymentRow &row);
+    void close(Yen principal) { totalInterest = totalPaid - principal; }
 
     friend bool operator==(const PlanSummary &, const PlanSummary &) = default;
 };

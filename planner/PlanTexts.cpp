@@ -12,17 +12,17 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kGap = "\u3000"; // between a label and its figure
 
-std::string YenText(Yen amount)
+std::string yenText(Yen amount)
 {
-    return NumberGrouping::Grouped(amount) + " 円";
+    return NumberGrouping::grouped(amount) + " 円";
 }
 
-std::string MethodName(Method method)
+std::string methodName(Method method)
 {
     return method == Method::EqualPayment ? "元利均等返済" : "元金均等返済";
 }
 
-std::string PrepaymentKind(const Prepayment &prepayment)
+std::string prepaymentKind(const Prepayment &prepayment)
 {
     if (prepayment.type == PrepaymentType::Reduce)
         return "返済額軽減型";
@@ -37,13 +37,13 @@ std::string PrepaymentKind(const Prepayment &prepayment)
     return "期間短縮型";
 }
 
-std::string Totals(const PlanSummary &summary)
+std::string totals(const PlanSummary &summary)
 {
-    return "総返済額 " + YenText(summary.totalPaid) + "、利息 " + YenText(summary.totalInterest) + "、" +
-           std::to_string(summary.payments) + " 回（最終 " + summary.lastPayment.Text() + "）";
+    return "総返済額 " + yenText(summary.totalPaid) + "、利息 " + yenText(summary.totalInterest) + "、" +
+           std::to_string(summary.payments) + " 回（最終 " + summary.lastPayment.text() + "）";
 }
 
-void Line(std::string &text, std::string_view label, const std::string &value)
+void line(std::string &text, std::string_view label, const std::string &value)
 {
     text += label;
     text += kGap;
@@ -51,7 +51,7 @@ void Line(std::string &text, std::string_view label, const std::string &value)
     text += kLineEnd;
 }
 
-std::string WithoutSeparators(std::string text)
+std::string withoutSeparators(std::string text)
 {
     text.erase(std::remove(text.begin(), text.end(), ','), text.end());
     return text;
@@ -59,7 +59,7 @@ std::string WithoutSeparators(std::string text)
 
 } // namespace
 
-const PlanTexts::Row &PlanTexts::Headers()
+const PlanTexts::Row &PlanTexts::headers()
 {
     static const Row headers = {"回",         "年月",           "返済額",       "元金",
                                 "利息",       "ボーナス返済額", "ボーナス元金", "ボーナス利息",
@@ -67,74 +67,74 @@ const PlanTexts::Row &PlanTexts::Headers()
     return headers;
 }
 
-PlanTexts::Row PlanTexts::Cells(const PaymentRow &row)
+PlanTexts::Row PlanTexts::cells(const PaymentRow &row)
 {
-    auto money = [](Yen amount) { return NumberGrouping::Grouped(amount); };
-    return {std::to_string(row.number), row.date.Text(),
+    auto money = [](Yen amount) { return NumberGrouping::grouped(amount); };
+    return {std::to_string(row.number), row.date.text(),
             money(row.payment),         money(row.principal),
             money(row.interest),        money(row.bonusPayment),
             money(row.bonusPrincipal),  money(row.bonusInterest),
             money(row.prepayment),      money(row.unpaidInterest),
-            Rate(row.rateMilli).Text(), money(row.balance)};
+            Rate(row.rateMilli).text(), money(row.balance)};
 }
 
-std::string PlanTexts::Summary(const PlanResult &result)
+std::string PlanTexts::summary(const PlanResult &result)
 {
     const Scenario &scenario = result.scenario;
     const PlanSummary &summary = result.summary;
     std::string text;
-    std::string loan = MethodName(scenario.method) + kGap.data() + "借入額 " + YenText(scenario.amount);
+    std::string loan = methodName(scenario.method) + kGap.data() + "借入額 " + yenText(scenario.amount);
     if (scenario.bonus)
-        loan += "（うちボーナス返済分 " + YenText(scenario.bonus->amount) + "）";
-    loan += std::string(kGap) + "年利 " + scenario.rate.Text() + " %" + std::string(kGap) +
+        loan += "（うちボーナス返済分 " + yenText(scenario.bonus->amount) + "）";
+    loan += std::string(kGap) + "年利 " + scenario.rate.text() + " %" + std::string(kGap) +
             std::to_string(scenario.months) + " 回";
     if (scenario.months % 12 == 0)
         loan += "（" + std::to_string(scenario.months / 12) + " 年）";
     text += loan;
     text += kLineEnd;
-    Line(text, scenario.method == Method::EqualPayment ? "毎月の返済額" : "初回の返済額",
-         YenText(summary.monthlyPayment));
+    line(text, scenario.method == Method::EqualPayment ? "毎月の返済額" : "初回の返済額",
+         yenText(summary.monthlyPayment));
     if (scenario.bonus) {
         std::string months;
         for (const int month : scenario.bonus->months)
             months += (months.empty() ? "" : "・") + std::to_string(month) + " 月";
-        Line(text, "ボーナス返済額", YenText(summary.bonusPayment) + "（" + months + "）");
+        line(text, "ボーナス返済額", yenText(summary.bonusPayment) + "（" + months + "）");
     }
-    Line(text, "返済期間",
-         summary.firstPayment.Text() + " から " + summary.lastPayment.Text() + " まで（" +
+    line(text, "返済期間",
+         summary.firstPayment.text() + " から " + summary.lastPayment.text() + " まで（" +
              std::to_string(summary.payments) + " 回）");
-    Line(text, "総返済額（実際の支払額の合計）", YenText(summary.totalPaid));
-    Line(text, "総返済額（返済額×回数の計算）", YenText(summary.totalNominal));
-    Line(text, "利息の合計", YenText(summary.totalInterest));
+    line(text, "総返済額（実際の支払額の合計）", yenText(summary.totalPaid));
+    line(text, "総返済額（返済額×回数の計算）", yenText(summary.totalNominal));
+    line(text, "利息の合計", yenText(summary.totalInterest));
     for (const RateChange &change : scenario.rateChanges)
-        Line(text, "金利変更",
-             "第 " + std::to_string(change.fromPayment) + " 回から " + change.rate.Text() + " %");
+        line(text, "金利変更",
+             "第 " + std::to_string(change.fromPayment) + " 回から " + change.rate.text() + " %");
     if (scenario.review)
-        Line(text, "未払利息の最大",
-             YenText(summary.maxUnpaidInterest) + "（5 年ルール・125 % ルール、未払利息は" +
+        line(text, "未払利息の最大",
+             yenText(summary.maxUnpaidInterest) + "（5 年ルール・125 % ルール、未払利息は" +
                  (*scenario.review == UnpaidRule::AtEnd ? "最終回に精算）" : "毎回先に充当）"));
     if (!result.prepayments.empty()) {
-        Line(text, "繰上返済の合計", YenText(summary.prepaid));
+        line(text, "繰上返済の合計", yenText(summary.prepaid));
         for (const PrepaymentReport &report : result.prepayments)
-            Line(text, "繰上返済",
+            line(text, "繰上返済",
                  "第 " + std::to_string(report.request.withPayment) + " 回（" +
-                     PrepaymentKind(report.request) + "）" + YenText(report.request.amount) + " → " +
-                     YenText(report.applied) + "、" + std::to_string(report.monthsShortened) +
-                     " か月短縮、以後の返済額 " + YenText(report.monthlyPaymentAfter) + "、利息の軽減 " +
-                     YenText(report.interestSaved));
-        Line(text, "繰上返済なしの場合", Totals(result.baseline));
-        Line(text, "繰上返済による軽減",
-             "利息 " + YenText(result.interestSavings) + "、期間 " + std::to_string(result.monthSavings) +
+                     prepaymentKind(report.request) + "）" + yenText(report.request.amount) + " → " +
+                     yenText(report.applied) + "、" + std::to_string(report.monthsShortened) +
+                     " か月短縮、以後の返済額 " + yenText(report.monthlyPaymentAfter) + "、利息の軽減 " +
+                     yenText(report.interestSaved));
+        line(text, "繰上返済なしの場合", totals(result.baseline));
+        line(text, "繰上返済による軽減",
+             "利息 " + yenText(result.interestSavings) + "、期間 " + std::to_string(result.monthSavings) +
                  " か月");
-        Line(text, "すべて期間短縮型なら", Totals(result.allShorten));
-        Line(text, "すべて返済額軽減型なら", Totals(result.allReduce));
+        line(text, "すべて期間短縮型なら", totals(result.allShorten));
+        line(text, "すべて返済額軽減型なら", totals(result.allReduce));
     }
     for (const std::string &note : result.notes)
-        Line(text, "注意", note);
+        line(text, "注意", note);
     return text;
 }
 
-std::string PlanTexts::ScheduleTsv(const PlanResult &result)
+std::string PlanTexts::scheduleTsv(const PlanResult &result)
 {
     std::string text;
     text.reserve((result.rows.size() + 1) * 96);
@@ -145,13 +145,13 @@ std::string PlanTexts::ScheduleTsv(const PlanResult &result)
         }
         text += kLineEnd;
     };
-    append(Headers());
+    append(headers());
     for (const PaymentRow &row : result.rows)
-        append(Cells(row));
+        append(cells(row));
     return text;
 }
 
-std::string PlanTexts::ScheduleCsv(const PlanResult &result)
+std::string PlanTexts::scheduleCsv(const PlanResult &result)
 {
     std::string text = "\xEF\xBB\xBF";
     text.reserve((result.rows.size() + 2) * 80);
@@ -159,14 +159,14 @@ std::string PlanTexts::ScheduleCsv(const PlanResult &result)
         for (std::size_t i = 0; i < cells.size(); ++i) {
             if (i > 0)
                 text += ',';
-            text += WithoutSeparators(cells[i]);
+            text += withoutSeparators(cells[i]);
         }
         text += kLineEnd;
     };
-    append(Headers());
+    append(headers());
     PaymentRow sum;
     for (const PaymentRow &row : result.rows) {
-        append(Cells(row));
+        append(cells(row));
         sum.payment += row.payment;
         sum.principal += row.principal;
         sum.interest += row.interest;
@@ -175,7 +175,7 @@ std::string PlanTexts::ScheduleCsv(const PlanResult &result)
         sum.bonusInterest += row.bonusInterest;
         sum.prepayment += row.prepayment;
     }
-    Row totals = Cells(sum);
+    Row totals = cells(sum);
     totals[0] = "合計";
     totals[1] = totals[9] = totals[10] = totals[11] = "";
     append(totals);

@@ -15,15 +15,15 @@ public:
     static constexpr std::size_t kColumns = 12;
     using Row = std::array<std::string, kColumns>;
 
-    static const Row &Headers();
+    static const Row &headers();
     // One row's cells with thousands separators; the rate with 3 decimals.
-    static Row Cells(const PaymentRow &row);
+    static Row cells(const PaymentRow &row);
 
-    static std::string Summary(const PlanResult &result);
+    static std::string summary(const PlanResult &result);
     // The header line and every payment's line, each cell followed by a tab.
-    static std::string ScheduleTsv(const PlanResult &result);
+    static std::string scheduleTsv(const PlanResult &result);
     // UTF-8 with a byte order mark, plain numbers, a last line of totals.
-    static std::string ScheduleCsv(const PlanResult &result);
+    static std::string scheduleCsv(const PlanResult &result);
 };
 
 } // namespace kalvio::planner

@@ -17,12 +17,12 @@ namespace {
 constexpr int kPublicBonusCapPercent = 40;
 constexpr int kBankBonusCapPercent = 50;
 
-std::string YenText(Yen amount)
+std::string yenText(Yen amount)
 {
-    return NumberGrouping::Grouped(amount) + " 円";
+    return NumberGrouping::grouped(amount) + " 円";
 }
 
-std::vector<Prepayment> SortedPrepayments(const Scenario &scenario)
+std::vector<Prepayment> sortedPrepayments(const Scenario &scenario)
 {
     std::vector<Prepayment> sorted = scenario.prepayments;
     std::stable_sort(sorted.begin(), sorted.end(),
@@ -30,20 +30,20 @@ std::vector<Prepayment> SortedPrepayments(const Scenario &scenario)
     return sorted;
 }
 
-PlanSummary AlternativeSummary(Scenario scenario, YearMonth first, PrepaymentType type)
+PlanSummary alternativeSummary(Scenario scenario, YearMonth first, PrepaymentType type)
 {
     for (Prepayment &prepayment : scenario.prepayments) {
         if (prepayment.type != type)
             prepayment.rounding = Rounding::Exact;
         prepayment.type = type;
     }
-    return LoanSchedule::Compute(scenario, first, LoanSchedule::Detail::Summary).summary;
+    return LoanSchedule::compute(scenario, first, LoanSchedule::Detail::Summary).summary;
 }
 
-std::string PrepaymentNote(const Prepayment &prepayment, PrepaymentApplier::Outcome::Nothing nothing)
+std::string prepaymentNote(const Prepayment &prepayment, PrepaymentApplier::Outcome::Nothing nothing)
 {
     const std::string which = "第 " + std::to_string(prepayment.withPayment) + " 回の繰上返済（" +
-                              YenText(prepayment.amount) + "）は、";
+                              yenText(prepayment.amount) + "）は、";
     if (nothing == PrepaymentApplier::Outcome::Nothing::LoanEnded)
         return which + "それまでに返済が終わっているため行いません";
     return which + "返済 1 回分の元金にも満たないため、繰り上げていません";
@@ -51,26 +51,26 @@ std::string PrepaymentNote(const Prepayment &prepayment, PrepaymentApplier::Outc
 
 } // namespace
 
-PlanResult Planner::Compute(const Scenario &scenario)
+PlanResult Planner::compute(const Scenario &scenario)
 {
-    return Compute(scenario, YearMonth::NextMonthFromToday());
+    return compute(scenario, YearMonth::nextMonthFromToday());
 }
 
-PlanResult Planner::Compute(const Scenario &scenario, YearMonth firstPayment)
+PlanResult Planner::compute(const Scenario &scenario, YearMonth firstPayment)
 {
     PlanResult result;
     result.scenario = scenario;
     result.firstPayment = scenario.firstPayment.value_or(firstPayment);
     if (scenario.bonus && PaymentCalendar(result.firstPayment, scenario.months, scenario.bonus->months)
-                                  .BonusCount(1, scenario.months) == 0)
+                                  .bonusCount(1, scenario.months) == 0)
         throw ScenarioError("loan.bonus.months", "返済期間内にボーナス返済月が 1 回もありません");
 
     // Each prepayment is judged against the plan with the ones before it.
     Scenario partial = scenario;
-    partial.prepayments = SortedPrepayments(scenario);
+    partial.prepayments = sortedPrepayments(scenario);
     const std::vector<Prepayment> &sorted = partial.prepayments;
     LoanSchedule::Run plan =
-        LoanSchedule::Compute(partial, result.firstPayment, LoanSchedule::Detail::Comparisons);
+        LoanSchedule::compute(partial, result.firstPayment, LoanSchedule::Detail::Comparisons);
     std::vector<PlanSummary> &plans = plan.fewerPrepayments;
     plans.push_back(plan.summary);
     result.rows = std::move(plan.rows);
@@ -95,9 +95,9 @@ PlanResult Planner::Compute(const Scenario &scenario, YearMonth firstPayment)
                                        [](const Prepayment &p) { return p.type == PrepaymentType::Reduce; });
     result.allShorten = allShorten
                             ? result.summary
-                            : AlternativeSummary(partial, result.firstPayment, PrepaymentType::Shorten);
+                            : alternativeSummary(partial, result.firstPayment, PrepaymentType::Shorten);
     result.allReduce =
-        allReduce ? result.summary : AlternativeSummary(partial, result.firstPayment, PrepaymentType::Reduce);
+        allReduce ? result.summary : alternativeSummary(partial, result.firstPayment, PrepaymentType::Reduce);
 
     if (scenario.bonus) {
         const Yen share = scenario.bonus->amount;
@@ -110,7 +110,7 @@ PlanResult Planner::Compute(const Scenario &scenario, YearMonth firstPayment)
     }
     for (std::size_t i = 0; i < sorted.size(); ++i)
         if (const auto nothing = plan.outcomes[i].nothing; nothing != PrepaymentApplier::Outcome::Nothing::No)
-            result.notes.push_back(PrepaymentNote(sorted[i], nothing));
+            result.notes.push_back(prepaymentNote(sorted[i], nothing));
     return result;
 }
 

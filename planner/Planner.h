@@ -14,8 +14,8 @@ public:
     // no payment within the term is refused here (ScenarioError), as it
     // depends on the first payment's month.  firstPayment resolves the
     // scenario's own or stands for "the month after today".
-    static PlanResult Compute(const Scenario &scenario, YearMonth firstPayment);
-    static PlanResult Compute(const Scenario &scenario);
+    static PlanResult compute(const Scenario &scenario, YearMonth firstPayment);
+    static PlanResult compute(const Scenario &scenario);
 };
 
 } // namespace kalvio::planner

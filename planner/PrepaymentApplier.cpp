@@ -15,7 +15,7 @@ constexpr int kBonusStepMonths = 6;
 
 // The bonus part's share of an amount split in proportion to the balances,
 // rounded down.
-Yen BonusShare(Yen amount, Yen monthlyBalance, Yen bonusBalance)
+Yen bonusShareOf(Yen amount, Yen monthlyBalance, Yen bonusBalance)
 {
     using boost::multiprecision::int128_t;
     if (bonusBalance == 0)
@@ -25,42 +25,42 @@ Yen BonusShare(Yen amount, Yen monthlyBalance, Yen bonusBalance)
 
 } // namespace
 
-PrepaymentApplier::Outcome PrepaymentApplier::Apply(LoanState &state, const Prepayment &prepayment)
+PrepaymentApplier::Outcome PrepaymentApplier::apply(LoanState &state, const Prepayment &prepayment)
 {
     Outcome outcome;
-    if (state.Finished()) {
+    if (state.finished()) {
         outcome.nothing = Outcome::Nothing::LoanEnded;
         return outcome;
     }
-    if (prepayment.amount >= state.Balance()) {
-        outcome.applied = state.PayOff();
+    if (prepayment.amount >= state.balance()) {
+        outcome.applied = state.payOff();
         return outcome;
     }
     if (prepayment.type == PrepaymentType::Shorten && prepayment.rounding != Rounding::Exact) {
-        ShortenWhole(state, prepayment, outcome);
+        shortenWhole(state, prepayment, outcome);
     } else {
         if (prepayment.type == PrepaymentType::Reduce)
-            state.LastPayment(); // the term the new instalment runs over
-        LoanState::Part &monthly = state.Monthly();
-        LoanState::Part &bonus = state.Bonus();
-        const Yen bonusShare = BonusShare(prepayment.amount, monthly.balance, bonus.balance);
+            state.lastPayment(); // the term the new instalment runs over
+        LoanState::Part &monthly = state.monthly();
+        LoanState::Part &bonus = state.bonus();
+        const Yen bonusShare = bonusShareOf(prepayment.amount, monthly.balance, bonus.balance);
         monthly.balance -= prepayment.amount - bonusShare;
         bonus.balance -= bonusShare;
         outcome.applied = prepayment.amount;
         if (prepayment.type == PrepaymentType::Reduce)
-            state.RecomputeAfterPayment();
+            state.recomputeAfterPayment();
         else
-            state.MarkEndUnknown();
+            state.markEndUnknown();
     }
-    outcome.paymentAfter = PaymentAfter(state);
+    outcome.paymentAfter = paymentAfter(state);
     return outcome;
 }
 
-void PrepaymentApplier::ShortenWhole(LoanState &state, const Prepayment &prepayment, Outcome &outcome)
+void PrepaymentApplier::shortenWhole(LoanState &state, const Prepayment &prepayment, Outcome &outcome)
 {
-    const int stepMonths = state.Bonus().balance > 0 ? kBonusStepMonths : 1;
-    const int last = state.LastPayment();
-    const Yen before = state.Balance();
+    const int stepMonths = state.bonus().balance > 0 ? kBonusStepMonths : 1;
+    const int last = state.lastPayment();
+    const Yen before = state.balance();
     // The schedule as it stands, one step of whole instalments at a time.
     LoanState ahead = state;
     LoanState taken = state; // after the steps taken so far
@@ -68,14 +68,14 @@ void PrepaymentApplier::ShortenWhole(LoanState &state, const Prepayment &prepaym
     PaymentRow scratch;
     while (true) {
         LoanState next = ahead;
-        for (int i = 0; i < stepMonths && !next.Finished() && next.Next() <= last; ++i)
-            next.PayNext(scratch, false);
-        const Yen principal = before - next.Balance();
+        for (int i = 0; i < stepMonths && !next.finished() && next.next() <= last; ++i)
+            next.payNext(scratch, false);
+        const Yen principal = before - next.balance();
         const bool atMost = prepayment.rounding == Rounding::WholeAtMost;
-        if (next.Finished() || next.Next() > last) {
+        if (next.finished() || next.next() > last) {
             // The steps reach the end: repaid in full, or as much as fits.
             if (!atMost || principal <= prepayment.amount) {
-                outcome.applied = state.PayOff();
+                outcome.applied = state.payOff();
                 return;
             }
             break;
@@ -92,21 +92,21 @@ void PrepaymentApplier::ShortenWhole(LoanState &state, const Prepayment &prepaym
         outcome.nothing = Outcome::Nothing::BelowOneInstalment;
         return;
     }
-    outcome.applied = before - taken.Balance();
-    state.Monthly().balance = taken.Monthly().balance;
-    state.Bonus().balance = taken.Bonus().balance;
-    state.ShortenBy(months);
+    outcome.applied = before - taken.balance();
+    state.monthly().balance = taken.monthly().balance;
+    state.bonus().balance = taken.bonus().balance;
+    state.shortenBy(months);
 }
 
-Yen PrepaymentApplier::PaymentAfter(const LoanState &state)
+Yen PrepaymentApplier::paymentAfter(const LoanState &state)
 {
-    const LoanState::Part &monthly = state.Monthly();
+    const LoanState::Part &monthly = state.monthly();
     if (monthly.balance == 0)
         return 0;
-    if (state.LoanMethod() == Method::EqualPayment)
+    if (state.loanMethod() == Method::EqualPayment)
         return monthly.instalment;
     const Yen principal = std::min(monthly.instalment, monthly.balance);
-    return principal + LoanArithmetic::Interest(monthly.balance, state.Rate(), LoanArithmetic::kMonthly);
+    return principal + LoanArithmetic::interest(monthly.balance, state.rateMilli(), LoanArithmetic::kMonthly);
 }
 
 } // namespace kalvio::planner

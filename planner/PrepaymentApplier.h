@@ -20,11 +20,11 @@ public:
     };
 
     // state has just made the payment the prepayment goes with.
-    static Outcome Apply(LoanState &state, const Prepayment &prepayment);
+    static Outcome apply(LoanState &state, const Prepayment &prepayment);
 
 private:
-    static void ShortenWhole(LoanState &state, const Prepayment &prepayment, Outcome &outcome);
-    static Yen PaymentAfter(const LoanState &state);
+    static void shortenWhole(LoanState &state, const Prepayment &prepayment, Outcome &outcome);
+    static Yen paymentAfter(const LoanState &state);
 };
 
 } // namespace kalvio::planner

@@ -3,7 +3,7 @@
 
 namespace kalvio::planner {
 
-std::optional<Rate> Rate::TryParse(std::string_view text, ParseProblem *problem)
+std::optional<Rate> Rate::tryParse(std::string_view text, ParseProblem *problem)
 {
     auto fail = [problem](ParseProblem why) -> std::optional<Rate> {
         if (problem != nullptr)
@@ -38,7 +38,7 @@ std::optional<Rate> Rate::TryParse(std::string_view text, ParseProblem *problem)
     return Rate(static_cast<int>(milli));
 }
 
-std::string Rate::Text() const
+std::string Rate::text() const
 {
     std::string decimals = std::to_string(milli_ % 1000);
     decimals.insert(0, 3 - decimals.size(), '0');

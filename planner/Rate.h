@@ -19,11 +19,11 @@ public:
 
     // "1.5", "1.580", "0", "99.999": digits with an optional point and up to
     // three decimals, nothing else.
-    static std::optional<Rate> TryParse(std::string_view text, ParseProblem *problem = nullptr);
+    static std::optional<Rate> tryParse(std::string_view text, ParseProblem *problem = nullptr);
 
-    constexpr int Milli() const { return milli_; }
+    constexpr int milli() const { return milli_; }
     // Always three decimals: "1.500".
-    std::string Text() const;
+    std::string text() const;
 
     friend constexpr bool operator==(Rate, Rate) = default;
 

@@ -15,8 +15,8 @@ public:
     {
     }
 
-    const std::string &Field() const { return field_; }
-    const std::string &Reason() const { return reason_; }
+    const std::string &field() const { return field_; }
+    const std::string &reason() const { return reason_; }
 
 private:
     std::string field_;

@@ -29,74 +29,74 @@ public:
                 std::string list;
                 for (const std::string_view name : known)
                     list += (list.empty() ? "" : "、") + std::string(name);
-                throw ScenarioError(Path(key), "知らない項目です（ここで使える項目: " + list + "）");
+                throw ScenarioError(pathOf(key), "知らない項目です（ここで使える項目: " + list + "）");
             }
     }
 
-    std::string Path(std::string_view key) const
+    std::string pathOf(std::string_view key) const
     {
         return path_.empty() ? std::string(key) : path_ + "." + std::string(key);
     }
-    bool Has(std::string_view key) const { return object_.contains(key); }
-    const json &At(std::string_view key) const
+    bool has(std::string_view key) const { return object_.contains(key); }
+    const json &at(std::string_view key) const
     {
-        if (!Has(key))
-            throw ScenarioError(Path(key), "必要な項目がありません");
+        if (!has(key))
+            throw ScenarioError(pathOf(key), "必要な項目がありません");
         return object_.at(std::string(key));
     }
 
-    long long Integer(std::string_view key, long long low, long long high) const
+    long long integer(std::string_view key, long long low, long long high) const
     {
-        const json &value = At(key);
-        const std::string range = NumberGrouping::Grouped(low) + " から " + NumberGrouping::Grouped(high) +
+        const json &value = at(key);
+        const std::string range = NumberGrouping::grouped(low) + " から " + NumberGrouping::grouped(high) +
                                   " までの整数で指定してください";
         if (!value.is_number_integer())
-            throw ScenarioError(Path(key), range);
+            throw ScenarioError(pathOf(key), range);
         const long long number = value.is_number_unsigned() && value.get<unsigned long long>() > 1ULL << 62
                                      ? high + 1
                                      : value.get<long long>();
         if (number < low || number > high)
-            throw ScenarioError(Path(key), range);
+            throw ScenarioError(pathOf(key), range);
         return number;
     }
 
-    std::string Text(std::string_view key, std::string_view wanted) const
+    std::string textAt(std::string_view key, std::string_view wanted) const
     {
-        const json &value = At(key);
+        const json &value = at(key);
         if (!value.is_string())
-            throw ScenarioError(Path(key), std::string(wanted));
+            throw ScenarioError(pathOf(key), std::string(wanted));
         return value.get<std::string>();
     }
 
-    Rate RateValue(std::string_view key) const
+    Rate rateValue(std::string_view key) const
     {
         constexpr std::string_view kWanted =
             "0 から 99.999 までの年利（％）を、小数 3 桁までの文字列で指定してください（例: \"1.5\"）";
-        const std::optional<Rate> rate = Rate::TryParse(Text(key, kWanted));
+        const std::optional<Rate> rate = Rate::tryParse(textAt(key, kWanted));
         if (!rate)
-            throw ScenarioError(Path(key), std::string(kWanted));
+            throw ScenarioError(pathOf(key), std::string(kWanted));
         return *rate;
     }
 
     template <typename Enum>
-    Enum Choice(std::string_view key, std::initializer_list<std::pair<std::string_view, Enum>> choices) const
+    Enum choice(std::string_view key, std::initializer_list<std::pair<std::string_view, Enum>> choices) const
     {
         std::string wanted;
         for (const auto &[name, value] : choices)
             wanted += (wanted.empty() ? "\"" : " か \"") + std::string(name) + "\"";
         wanted += " を指定してください";
-        const std::string text = Text(key, wanted);
+        const std::string text = textAt(key, wanted);
         for (const auto &[name, value] : choices)
             if (text == name)
                 return value;
-        throw ScenarioError(Path(key), wanted);
+        throw ScenarioError(pathOf(key), wanted);
     }
 
-    const json &Array(std::string_view key) const
+    const json &array(std::string_view key) const
     {
-        const json &value = At(key);
+        const json &value = at(key);
         if (!value.is_array())
-            throw ScenarioError(Path(key), "配列（[ ]）で指定してください");
+            throw ScenarioError(pathOf(key), "配列（[ ]）で指定してください");
         return value;
     }
 
@@ -105,49 +105,49 @@ private:
     std::string path_;
 };
 
-std::string Item(std::string_view array, std::size_t index)
+std::string itemPath(std::string_view array, std::size_t index)
 {
     return std::string(array) + "[" + std::to_string(index) + "]";
 }
 
-void ReadLoan(const Fields &root, Scenario &scenario)
+void readLoan(const Fields &root, Scenario &scenario)
 {
-    const Fields loan(root.At("loan"), "loan",
+    const Fields loan(root.at("loan"), "loan",
                       {"amount", "rate", "months", "years", "method", "first_payment", "bonus"});
-    scenario.amount = loan.Integer("amount", 1, kMaxYen);
-    scenario.rate = loan.RateValue("rate");
-    if (loan.Has("months") == loan.Has("years"))
+    scenario.amount = loan.integer("amount", 1, kMaxYen);
+    scenario.rate = loan.rateValue("rate");
+    if (loan.has("months") == loan.has("years"))
         throw ScenarioError("loan", "months（月数）か years（年数）のどちらか一方だけを指定してください");
-    if (loan.Has("years")) {
-        scenario.months = static_cast<int>(loan.Integer("years", 1, kMaxYears)) * 12;
+    if (loan.has("years")) {
+        scenario.months = static_cast<int>(loan.integer("years", 1, kMaxYears)) * 12;
         scenario.termInYears = true;
     } else {
-        scenario.months = static_cast<int>(loan.Integer("months", 1, Scenario::kMaxMonths));
+        scenario.months = static_cast<int>(loan.integer("months", 1, Scenario::kMaxMonths));
     }
-    if (loan.Has("method"))
-        scenario.method = loan.Choice<Method>(
+    if (loan.has("method"))
+        scenario.method = loan.choice<Method>(
             "method", {{"equal-payment", Method::EqualPayment}, {"equal-principal", Method::EqualPrincipal}});
-    if (loan.Has("first_payment")) {
+    if (loan.has("first_payment")) {
         constexpr std::string_view kWanted = "\"YYYY-MM\" の形の年月で指定してください（例: \"2027-01\"）";
-        scenario.firstPayment = YearMonth::Parse(loan.Text("first_payment", kWanted));
+        scenario.firstPayment = YearMonth::parse(loan.textAt("first_payment", kWanted));
         if (!scenario.firstPayment)
-            throw ScenarioError(loan.Path("first_payment"), std::string(kWanted));
+            throw ScenarioError(loan.pathOf("first_payment"), std::string(kWanted));
     }
-    if (loan.Has("bonus")) {
-        const Fields bonus(loan.At("bonus"), "loan.bonus", {"amount", "months"});
+    if (loan.has("bonus")) {
+        const Fields bonus(loan.at("bonus"), "loan.bonus", {"amount", "months"});
         BonusPart part;
-        part.amount = bonus.Integer("amount", 1, kMaxYen);
+        part.amount = bonus.integer("amount", 1, kMaxYen);
         if (part.amount >= scenario.amount)
             throw ScenarioError("loan.bonus.amount", "借入額（loan.amount）より小さくしてください");
-        if (bonus.Has("months")) {
-            const json &months = bonus.Array("months");
+        if (bonus.has("months")) {
+            const json &months = bonus.array("months");
             if (months.empty() || months.size() > 12)
                 throw ScenarioError("loan.bonus.months",
                                     "1 から 12 の月を 1 つ以上、重ならないように指定してください");
             part.months.clear();
             for (std::size_t i = 0; i < months.size(); ++i) {
                 const json &month = months[i];
-                const std::string path = Item("loan.bonus.months", i);
+                const std::string path = itemPath("loan.bonus.months", i);
                 if (!month.is_number_integer() || month.get<long long>() < 1 || month.get<long long>() > 12)
                     throw ScenarioError(path, "1 から 12 までの整数で指定してください");
                 const int value = month.get<int>();
@@ -160,40 +160,40 @@ void ReadLoan(const Fields &root, Scenario &scenario)
     }
 }
 
-void ReadRateChanges(const Fields &root, Scenario &scenario)
+void readRateChanges(const Fields &root, Scenario &scenario)
 {
-    const json &changes = root.Array("rate_changes");
+    const json &changes = root.array("rate_changes");
     for (std::size_t i = 0; i < changes.size(); ++i) {
-        const Fields change(changes[i], Item("rate_changes", i), {"from_payment", "rate"});
+        const Fields change(changes[i], itemPath("rate_changes", i), {"from_payment", "rate"});
         RateChange item;
-        item.fromPayment = static_cast<int>(change.Integer("from_payment", 1, scenario.months));
-        item.rate = change.RateValue("rate");
+        item.fromPayment = static_cast<int>(change.integer("from_payment", 1, scenario.months));
+        item.rate = change.rateValue("rate");
         for (const RateChange &earlier : scenario.rateChanges)
             if (earlier.fromPayment == item.fromPayment)
-                throw ScenarioError(change.Path("from_payment"), "第 " + std::to_string(item.fromPayment) +
-                                                                     " 回からの金利変更が 2 つあります");
+                throw ScenarioError(change.pathOf("from_payment"), "第 " + std::to_string(item.fromPayment) +
+                                                                       " 回からの金利変更が 2 つあります");
         scenario.rateChanges.push_back(item);
     }
     std::sort(scenario.rateChanges.begin(), scenario.rateChanges.end(),
               [](const RateChange &a, const RateChange &b) { return a.fromPayment < b.fromPayment; });
 }
 
-void ReadPrepayments(const Fields &root, Scenario &scenario)
+void readPrepayments(const Fields &root, Scenario &scenario)
 {
-    const json &prepayments = root.Array("prepayments");
+    const json &prepayments = root.array("prepayments");
     for (std::size_t i = 0; i < prepayments.size(); ++i) {
-        const Fields entry(prepayments[i], Item("prepayments", i),
+        const Fields entry(prepayments[i], itemPath("prepayments", i),
                            {"with_payment", "amount", "type", "rounding"});
         Prepayment item;
-        item.withPayment = static_cast<int>(entry.Integer("with_payment", 1, scenario.months));
-        item.amount = entry.Integer("amount", 1, kMaxYen);
-        item.type = entry.Choice<PrepaymentType>(
+        item.withPayment = static_cast<int>(entry.integer("with_payment", 1, scenario.months));
+        item.amount = entry.integer("amount", 1, kMaxYen);
+        item.type = entry.choice<PrepaymentType>(
             "type", {{"shorten", PrepaymentType::Shorten}, {"reduce", PrepaymentType::Reduce}});
-        if (entry.Has("rounding")) {
+        if (entry.has("rounding")) {
             if (item.type != PrepaymentType::Shorten)
-                throw ScenarioError(entry.Path("rounding"),
+                throw ScenarioError(entry.pathOf("rounding"),
                                     "端数の扱いは期間短縮型（\"type\": \"shorten\"）にだけ指定できます");
-            item.rounding = entry.Choice<Rounding>("rounding", {{"exact", Rounding::Exact},
+            item.rounding = entry.choice<Rounding>("rounding", {{"exact", Rounding::Exact},
                                                                 {"whole-at-least", Rounding::WholeAtLeast},
                                                                 {"whole-at-most", Rounding::WholeAtMost}});
         }
@@ -201,7 +201,7 @@ void ReadPrepayments(const Fields &root, Scenario &scenario)
     }
 }
 
-std::string_view Name(Rounding rounding)
+std::string_view name(Rounding rounding)
 {
     switch (rounding) {
     case Rounding::WholeAtLeast:
@@ -216,7 +216,7 @@ std::string_view Name(Rounding rounding)
 
 } // namespace
 
-Scenario ScenarioFile::Read(std::string_view text)
+Scenario ScenarioFile::read(std::string_view text)
 {
     if (text.size() > kMaxBytes)
         throw ScenarioError("", "シナリオファイルが大きすぎます（1 MiB まで）");
@@ -227,55 +227,55 @@ Scenario ScenarioFile::Read(std::string_view text)
         throw ScenarioError("", "シナリオファイルを JSON として読めません（" + std::to_string(error.byte) +
                                     " バイト目）");
     }
-    return FromJson(document);
+    return fromJson(document);
 }
 
-Scenario ScenarioFile::FromJson(const json &document)
+Scenario ScenarioFile::fromJson(const json &document)
 {
     const Fields root(document, "", {"format", "version", "loan", "rate_changes", "review", "prepayments"});
-    if (root.Text("format", "\"kalvio-plan\" を指定してください") != kFormat)
+    if (root.textAt("format", "\"kalvio-plan\" を指定してください") != kFormat)
         throw ScenarioError("format",
                             "Kalvio のシナリオファイルではありません（\"kalvio-plan\" を指定してください）");
-    if (!root.At("version").is_number_integer() || root.At("version").get<long long>() != kVersion)
+    if (!root.at("version").is_number_integer() || root.at("version").get<long long>() != kVersion)
         throw ScenarioError("version", "この版の Kalvio が読めるのは版 1 のファイルです");
     Scenario scenario;
-    ReadLoan(root, scenario);
-    if (root.Has("rate_changes"))
-        ReadRateChanges(root, scenario);
-    if (root.Has("review")) {
-        const Fields review(root.At("review"), "review", {"unpaid"});
-        scenario.review = review.Choice<UnpaidRule>(
+    readLoan(root, scenario);
+    if (root.has("rate_changes"))
+        readRateChanges(root, scenario);
+    if (root.has("review")) {
+        const Fields review(root.at("review"), "review", {"unpaid"});
+        scenario.review = review.choice<UnpaidRule>(
             "unpaid", {{"at-end", UnpaidRule::AtEnd}, {"first", UnpaidRule::First}});
         if (scenario.method == Method::EqualPrincipal)
             throw ScenarioError("review", "元金均等返済には 5 年ルール・125 % ルールはありません");
     }
-    if (root.Has("prepayments"))
-        ReadPrepayments(root, scenario);
+    if (root.has("prepayments"))
+        readPrepayments(root, scenario);
     return scenario;
 }
 
-nlohmann::ordered_json ScenarioFile::ToJson(const Scenario &scenario)
+nlohmann::ordered_json ScenarioFile::toJson(const Scenario &scenario)
 {
     nlohmann::ordered_json document;
     document["format"] = kFormat;
     document["version"] = kVersion;
     nlohmann::ordered_json loan;
     loan["amount"] = scenario.amount;
-    loan["rate"] = scenario.rate.Text();
+    loan["rate"] = scenario.rate.text();
     if (scenario.termInYears && scenario.months % 12 == 0)
         loan["years"] = scenario.months / 12;
     else
         loan["months"] = scenario.months;
     loan["method"] = scenario.method == Method::EqualPayment ? "equal-payment" : "equal-principal";
     if (scenario.firstPayment)
-        loan["first_payment"] = scenario.firstPayment->Text();
+        loan["first_payment"] = scenario.firstPayment->text();
     if (scenario.bonus)
         loan["bonus"] = {{"amount", scenario.bonus->amount}, {"months", scenario.bonus->months}};
     document["loan"] = loan;
     if (!scenario.rateChanges.empty()) {
         nlohmann::ordered_json changes = nlohmann::ordered_json::array();
         for (const RateChange &change : scenario.rateChanges)
-            changes.push_back({{"from_payment", change.fromPayment}, {"rate", change.rate.Text()}});
+            changes.push_back({{"from_payment", change.fromPayment}, {"rate", change.rate.text()}});
         document["rate_changes"] = changes;
     }
     if (scenario.review)
@@ -288,7 +288,7 @@ nlohmann::ordered_json ScenarioFile::ToJson(const Scenario &scenario)
             entry["amount"] = prepayment.amount;
             entry["type"] = prepayment.type == PrepaymentType::Shorten ? "shorten" : "reduce";
             if (prepayment.type == PrepaymentType::Shorten)
-                entry["rounding"] = Name(prepayment.rounding);
+                entry["rounding"] = name(prepayment.rounding);
             prepayments.push_back(entry);
         }
         document["prepayments"] = prepayments;
@@ -296,9 +296,9 @@ nlohmann::ordered_json ScenarioFile::ToJson(const Scenario &scenario)
     return document;
 }
 
-std::string ScenarioFile::Write(const Scenario &scenario)
+std::string ScenarioFile::write(const Scenario &scenario)
 {
-    return ToJson(scenario).dump(2) + "\n";
+    return toJson(scenario).dump(2) + "\n";
 }
 
 } // namespace kalvio::planner

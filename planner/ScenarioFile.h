@@ -22,11 +22,11 @@ public:
     static constexpr std::size_t kMaxBytes = 1024 * 1024;
 
     // Throws ScenarioError.
-    static Scenario Read(std::string_view text);
-    static Scenario FromJson(const nlohmann::json &document);
+    static Scenario read(std::string_view text);
+    static Scenario fromJson(const nlohmann::json &document);
 
-    static nlohmann::ordered_json ToJson(const Scenario &scenario);
-    static std::string Write(const Scenario &scenario);
+    static nlohmann::ordered_json toJson(const Scenario &scenario);
+    static std::string write(const Scenario &scenario);
 };
 
 } // namespace kalvio::planner

@@ -5,19 +5,19 @@
 
 namespace kalvio::planner {
 
-std::string SolveTexts::Amount(const PlanSolver::AmountAnswer &answer,
+std::string SolveTexts::amount(const PlanSolver::AmountAnswer &answer,
                                const PlanSolver::AmountQuestion &question)
 {
-    std::string text = "借入可能額　" + NumberGrouping::Grouped(answer.amount) + " 円";
+    std::string text = "借入可能額　" + NumberGrouping::grouped(answer.amount) + " 円";
     if (question.bonusPayment)
-        text += "（うちボーナス返済分 " + NumberGrouping::Grouped(answer.bonusAmount) + " 円）";
-    text += "　毎月 " + NumberGrouping::Grouped(question.payment) + " 円以内";
+        text += "（うちボーナス返済分 " + NumberGrouping::grouped(answer.bonusAmount) + " 円）";
+    text += "　毎月 " + NumberGrouping::grouped(question.payment) + " 円以内";
     if (question.bonusPayment)
-        text += "、ボーナス時 " + NumberGrouping::Grouped(*question.bonusPayment) + " 円以内";
-    return text + "、年利 " + question.rate.Text() + " %、" + std::to_string(question.months) + " 回";
+        text += "、ボーナス時 " + NumberGrouping::grouped(*question.bonusPayment) + " 円以内";
+    return text + "、年利 " + question.rate.text() + " %、" + std::to_string(question.months) + " 回";
 }
 
-std::string SolveTexts::Months(int months)
+std::string SolveTexts::months(int months)
 {
     std::string text = "最短の返済期間　" + std::to_string(months) + " 回（";
     if (months >= 12)
@@ -27,9 +27,9 @@ std::string SolveTexts::Months(int months)
     return text + "）";
 }
 
-std::string SolveTexts::HighestRate(Rate rate)
+std::string SolveTexts::highestRate(Rate rate)
 {
-    return "返済額が目標に収まる最高の年利　" + rate.Text() + " %";
+    return "返済額が目標に収まる最高の年利　" + rate.text() + " %";
 }
 
 } // namespace kalvio::planner

@@ -11,10 +11,10 @@ namespace kalvio::planner {
 
 class SolveTexts {
 public:
-    static std::string Amount(const PlanSolver::AmountAnswer &answer,
+    static std::string amount(const PlanSolver::AmountAnswer &answer,
                               const PlanSolver::AmountQuestion &question);
-    static std::string Months(int months);
-    static std::string HighestRate(Rate rate);
+    static std::string months(int months);
+    static std::string highestRate(Rate rate);
 };
 
 } // namespace kalvio::planner

@@ -5,7 +5,7 @@
 
 namespace kalvio::planner {
 
-std::optional<YearMonth> YearMonth::Parse(std::string_view text)
+std::optional<YearMonth> YearMonth::parse(std::string_view text)
 {
     if (text.size() != 7 || text[4] != '-')
         return std::nullopt;
@@ -23,7 +23,7 @@ std::optional<YearMonth> YearMonth::Parse(std::string_view text)
     return YearMonth{values[0], values[1]};
 }
 
-YearMonth YearMonth::NextMonthFromToday()
+YearMonth YearMonth::nextMonthFromToday()
 {
     const std::time_t now = std::time(nullptr);
     // localtime is not reentrant, but the planner reads the clock only here,
@@ -31,16 +31,16 @@ YearMonth YearMonth::NextMonthFromToday()
     const std::tm *local = std::localtime(&now);
     if (local == nullptr)
         return YearMonth{2000, 1};
-    return YearMonth{local->tm_year + 1900, local->tm_mon + 1}.Plus(1);
+    return YearMonth{local->tm_year + 1900, local->tm_mon + 1}.plus(1);
 }
 
-YearMonth YearMonth::Plus(int months) const
+YearMonth YearMonth::plus(int months) const
 {
     const int index = year * 12 + (month - 1) + months;
     return YearMonth{index / 12, index % 12 + 1};
 }
 
-std::string YearMonth::Text() const
+std::string YearMonth::text() const
 {
     std::string text = std::to_string(year) + "-";
     if (month < 10)

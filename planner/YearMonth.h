@@ -12,12 +12,12 @@ struct YearMonth {
     int month = 1; // 1 to 12
 
     // "YYYY-MM" with a four-digit year and a two-digit month.
-    static std::optional<YearMonth> Parse(std::string_view text);
+    static std::optional<YearMonth> parse(std::string_view text);
     // The month after the one the computer's clock shows, in local time.
-    static YearMonth NextMonthFromToday();
+    static YearMonth nextMonthFromToday();
 
-    YearMonth Plus(int months) const;
-    std::string Text() const; // "2027-01"
+    YearMonth plus(int months) const;
+    std::string text() const; // "2027-01"
 
     friend bool operator==(const YearMonth &, const YearMonth &) = default;
 };

@@ -23,13 +23,13 @@ using test::RunCli;
 const std::vector<std::string> kPlain = {"plan",    "--amount", "30000000", "--rate", "1.5",
                                          "--years", "35",       "--first",  "2027-01"};
 
-std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string> &more)
+std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string> &more)
 {
     args.insert(args.end(), more.begin(), more.end());
     return args;
 }
 
-std::string WriteTemp(const std::string &text)
+std::string writeTemp(const std::string &text)
 {
     const std::string path = test::TempFile();
     std::ofstream(path, std::ios::binary) << text;
@@ -49,22 +49,22 @@ TEST(PlanCommand, PrintsTheSummaryThenEveryPaymentOfThePublishedLoan)
     EXPECT_EQ(std::count(tsv.begin(), tsv.end(), '\n'), 421);
     EXPECT_TRUE(tsv.ends_with("420\t2061-12\t91,762\t91,648\t114\t0\t0\t0\t0\t0\t1.500\t0\t\r\n"));
     // Byte for byte the library's texts, as the window will show them.
-    planner::Scenario scenario = planner::ScenarioFile::Read(RunCli(With(kPlain, {"--scenario"})).out);
-    const planner::PlanResult result = planner::Planner::Compute(scenario);
+    planner::Scenario scenario = planner::ScenarioFile::read(RunCli(with(kPlain, {"--scenario"})).out);
+    const planner::PlanResult result = planner::Planner::compute(scenario);
     EXPECT_EQ(run.out,
-              planner::PlanTexts::Summary(result) + "\r\n" + planner::PlanTexts::ScheduleTsv(result));
+              planner::PlanTexts::summary(result) + "\r\n" + planner::PlanTexts::scheduleTsv(result));
 }
 
 TEST(PlanCommand, JsonCsvAndTheScenarioFileAgree)
 {
     const std::vector<std::string> options =
-        With(kPlain, {"--bonus", "6000000", "--rate-from", "61:2.0", "--prepay",
+        with(kPlain, {"--bonus", "6000000", "--rate-from", "61:2.0", "--prepay",
                       "60:1000000:shorten:whole-at-least", "--prepay", "120:500000:reduce"});
-    const CliRun scenario = RunCli(With(options, {"--scenario"}));
+    const CliRun scenario = RunCli(with(options, {"--scenario"}));
     ASSERT_EQ(scenario.exitCode, 0) << scenario.err;
-    const std::string path = WriteTemp(scenario.out);
+    const std::string path = writeTemp(scenario.out);
     const CliRun fromFile = RunCli({"plan", path, "--json"});
-    const CliRun fromOptions = RunCli(With(options, {"--json"}));
+    const CliRun fromOptions = RunCli(with(options, {"--json"}));
     EXPECT_EQ(fromFile.exitCode, 0);
     EXPECT_EQ(fromFile.out, fromOptions.out);
     const auto json = nlohmann::json::parse(fromFile.out);
@@ -94,7 +94,7 @@ TEST(PlanCommand, ReadsStandardInput)
 TEST(PlanCommand, NotesGoToStandardErrorWithStatusZero)
 {
     const CliRun run =
-        RunCli(With(kPlain, {"--bonus", "16000000", "--prepay", "419:100:shorten:whole-at-most"}));
+        RunCli(with(kPlain, {"--bonus", "16000000", "--prepay", "419:100:shorten:whole-at-most"}));
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2);
     EXPECT_TRUE(run.err.starts_with("kalvio-cli: 注意: ボーナス返済分が借入額の 50 % を超えています"));
@@ -103,9 +103,9 @@ TEST(PlanCommand, NotesGoToStandardErrorWithStatusZero)
 
 TEST(PlanCommand, BadInputIsOneJapaneseLineWithStatusTwo)
 {
-    const std::string oversized = WriteTemp(std::string(1024 * 1024 + 1, ' '));
+    const std::string oversized = writeTemp(std::string(1024 * 1024 + 1, ' '));
     const std::string broken =
-        WriteTemp("{\"format\":\"kalvio-plan\",\"version\":1,\"loan\":{\"amount\":1}}");
+        writeTemp("{\"format\":\"kalvio-plan\",\"version\":1,\"loan\":{\"amount\":1}}");
     struct Case {
         std::vector<std::string> args;
         std::string message;

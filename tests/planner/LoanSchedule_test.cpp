@@ -14,7 +14,7 @@ namespace {
 
 constexpr YearMonth kJanuary2027{2027, 1};
 
-Scenario Loan(Yen amount, int rateMilli, int months)
+Scenario loan(Yen amount, int rateMilli, int months)
 {
     Scenario scenario;
     scenario.amount = amount;
@@ -23,13 +23,13 @@ Scenario Loan(Yen amount, int rateMilli, int months)
     return scenario;
 }
 
-Prepayment Prepay(int with, Yen amount, PrepaymentType type, Rounding rounding = Rounding::Exact)
+Prepayment prepay(int with, Yen amount, PrepaymentType type, Rounding rounding = Rounding::Exact)
 {
     return Prepayment{with, amount, type, rounding};
 }
 
 // Every row adds up: the balance falls by the principal and prepayment paid.
-void ExpectConsistent(const Scenario &scenario, const std::vector<PaymentRow> &rows)
+void expectConsistent(const Scenario &scenario, const std::vector<PaymentRow> &rows)
 {
     Yen balance = scenario.amount;
     for (const PaymentRow &row : rows) {
@@ -55,16 +55,16 @@ TEST(LoanSchedule, PublishedFiguresWithoutPrepayments)
         Yen totalPaid;    // -1: not published
         Yen totalNominal; // -1: not published
     };
-    Scenario bonus = Loan(20'000'000, 1'580, 420);
+    Scenario bonus = loan(20'000'000, 1'580, 420);
     bonus.bonus = BonusPart{4'000'000, {6, 12}};
     const Case cases[] = {
-        {"3,000万円 1.5 % 35 年", Loan(30'000'000, 1'500, 420), 91'855, 0, 38'579'007, 38'579'100},
+        {"3,000万円 1.5 % 35 年", loan(30'000'000, 1'500, 420), 91'855, 0, 38'579'007, 38'579'100},
         {"2,000万円 1.58 % 35 年 ボーナス 400万円", bonus, 49'618, 74'611, -1, 26'062'330},
-        {"3,000万円 2.3 % 30 年", Loan(30'000'000, 2'300, 360), 115'440, 0, -1, 115'440 * 360},
-        {"0 %", Loan(1'000'000, 0, 7), 142'857, 0, 1'000'000, 999'999},
+        {"3,000万円 2.3 % 30 年", loan(30'000'000, 2'300, 360), 115'440, 0, -1, 115'440 * 360},
+        {"0 %", loan(1'000'000, 0, 7), 142'857, 0, 1'000'000, 999'999},
     };
     for (const Case &c : cases) {
-        const LoanSchedule::Run run = LoanSchedule::Compute(c.scenario, kJanuary2027);
+        const LoanSchedule::Run run = LoanSchedule::compute(c.scenario, kJanuary2027);
         EXPECT_EQ(run.summary.monthlyPayment, c.monthly) << c.what;
         EXPECT_EQ(run.summary.bonusPayment, c.bonus) << c.what;
         if (c.totalPaid >= 0)
@@ -73,14 +73,14 @@ TEST(LoanSchedule, PublishedFiguresWithoutPrepayments)
             EXPECT_EQ(run.summary.totalNominal, c.totalNominal) << c.what;
         EXPECT_EQ(run.summary.payments, c.scenario.months) << c.what;
         EXPECT_EQ(run.summary.totalInterest, run.summary.totalPaid - c.scenario.amount) << c.what;
-        ExpectConsistent(c.scenario, run.rows);
+        expectConsistent(c.scenario, run.rows);
     }
 }
 
 TEST(LoanSchedule, EachMonthsInterestIsFlooredAndTheLastPaymentClearsTheBalance)
 {
-    const Scenario scenario = Loan(30'000'000, 1'500, 420);
-    const LoanSchedule::Run run = LoanSchedule::Compute(scenario, kJanuary2027);
+    const Scenario scenario = loan(30'000'000, 1'500, 420);
+    const LoanSchedule::Run run = LoanSchedule::compute(scenario, kJanuary2027);
     ASSERT_EQ(run.rows.size(), 420U);
     EXPECT_EQ(run.rows[0].interest, 37'500);
     EXPECT_EQ(run.rows[0].principal, 91'855 - 37'500);
@@ -88,14 +88,14 @@ TEST(LoanSchedule, EachMonthsInterestIsFlooredAndTheLastPaymentClearsTheBalance)
     EXPECT_EQ(run.rows.back().payment, 38'579'007 - 91'855 * 419);
     for (std::size_t i = 1; i < run.rows.size(); ++i)
         ASSERT_EQ(run.rows[i].interest,
-                  LoanArithmetic::Interest(run.rows[i - 1].balance, 1'500, LoanArithmetic::kMonthly));
+                  LoanArithmetic::interest(run.rows[i - 1].balance, 1'500, LoanArithmetic::kMonthly));
 }
 
 TEST(LoanSchedule, BonusPaymentsFallInTheBonusMonthsAtTheHalfYearRate)
 {
-    Scenario scenario = Loan(20'000'000, 1'580, 420);
+    Scenario scenario = loan(20'000'000, 1'580, 420);
     scenario.bonus = BonusPart{4'000'000, {6, 12}};
-    const LoanSchedule::Run run = LoanSchedule::Compute(scenario, YearMonth{2027, 4});
+    const LoanSchedule::Run run = LoanSchedule::compute(scenario, YearMonth{2027, 4});
     int bonusPayments = 0;
     for (const PaymentRow &row : run.rows) {
         const bool bonusMonth = row.date.month == 6 || row.date.month == 12;
@@ -105,48 +105,48 @@ TEST(LoanSchedule, BonusPaymentsFallInTheBonusMonthsAtTheHalfYearRate)
     EXPECT_EQ(bonusPayments, 70);
     // The first one, two months after the start, is charged a full half-year.
     EXPECT_EQ(run.rows[2].bonusInterest, Yen{4'000'000} * 1'580 / 200'000);
-    ExpectConsistent(scenario, run.rows);
+    expectConsistent(scenario, run.rows);
 }
 
 TEST(LoanSchedule, EqualPrincipalRepaysTheSamePrincipalEachMonth)
 {
-    Scenario scenario = Loan(10'000'000, 2'000, 360);
+    Scenario scenario = loan(10'000'000, 2'000, 360);
     scenario.method = Method::EqualPrincipal;
-    const LoanSchedule::Run run = LoanSchedule::Compute(scenario, kJanuary2027);
+    const LoanSchedule::Run run = LoanSchedule::compute(scenario, kJanuary2027);
     ASSERT_EQ(run.rows.size(), 360U);
     EXPECT_EQ(run.rows[0].principal, 27'777);
     EXPECT_EQ(run.rows[0].interest, 16'666);
     EXPECT_EQ(run.rows.back().principal, 10'000'000 - 27'777 * 359);
     EXPECT_EQ(run.summary.totalNominal, run.summary.totalPaid);
-    ExpectConsistent(scenario, run.rows);
+    expectConsistent(scenario, run.rows);
 }
 
 TEST(LoanSchedule, WholeInstalmentPrepaymentShiftsTheSchedule)
 {
     // 3,000万円 2.3 % 30 年, about 100万円 with payment 36.
-    Scenario scenario = Loan(30'000'000, 2'300, 360);
-    scenario.prepayments = {Prepay(36, 1'000'000, PrepaymentType::Shorten, Rounding::WholeAtLeast)};
-    const PlanResult plan = Planner::Compute(scenario, kJanuary2027);
+    Scenario scenario = loan(30'000'000, 2'300, 360);
+    scenario.prepayments = {prepay(36, 1'000'000, PrepaymentType::Shorten, Rounding::WholeAtLeast)};
+    const PlanResult plan = Planner::compute(scenario, kJanuary2027);
     ASSERT_EQ(plan.prepayments.size(), 1U);
     EXPECT_EQ(plan.prepayments[0].applied, 1'007'613);
     EXPECT_EQ(plan.prepayments[0].monthsShortened, 16);
     EXPECT_EQ(plan.prepayments[0].interestSaved, 839'427);
     EXPECT_EQ(plan.prepayments[0].monthlyPaymentAfter, 115'440);
     // The rest is the old schedule from payment 53 on.
-    const LoanSchedule::Run old = LoanSchedule::Compute(Loan(30'000'000, 2'300, 360), kJanuary2027);
+    const LoanSchedule::Run old = LoanSchedule::compute(loan(30'000'000, 2'300, 360), kJanuary2027);
     EXPECT_EQ(plan.rows[35].balance, old.rows[35 + 16].balance);
     EXPECT_EQ(plan.rows.back().payment, old.rows.back().payment);
-    ExpectConsistent(scenario, plan.rows);
+    expectConsistent(scenario, plan.rows);
 
     // At most: one instalment fewer, within the amount.
     scenario.prepayments[0].rounding = Rounding::WholeAtMost;
-    const PlanResult atMost = Planner::Compute(scenario, kJanuary2027);
+    const PlanResult atMost = Planner::compute(scenario, kJanuary2027);
     EXPECT_EQ(atMost.prepayments[0].monthsShortened, 15);
     EXPECT_LE(atMost.prepayments[0].applied, 1'000'000);
     EXPECT_GT(atMost.prepayments[0].applied, 1'000'000 - 72'000);
     // Not even one instalment's principal: nothing, with a note.
     scenario.prepayments[0].amount = 50'000;
-    const PlanResult nothing = Planner::Compute(scenario, kJanuary2027);
+    const PlanResult nothing = Planner::compute(scenario, kJanuary2027);
     EXPECT_EQ(nothing.prepayments[0].applied, 0);
     EXPECT_EQ(nothing.summary, nothing.baseline);
     ASSERT_EQ(nothing.notes.size(), 1U);
@@ -155,50 +155,50 @@ TEST(LoanSchedule, WholeInstalmentPrepaymentShiftsTheSchedule)
 
 TEST(LoanSchedule, WholeInstalmentStepsWithABonusPartAreSixMonths)
 {
-    Scenario scenario = Loan(20'000'000, 1'580, 420);
+    Scenario scenario = loan(20'000'000, 1'580, 420);
     scenario.bonus = BonusPart{4'000'000, {6, 12}};
-    scenario.prepayments = {Prepay(60, 1'000'000, PrepaymentType::Shorten, Rounding::WholeAtLeast)};
-    const PlanResult plan = Planner::Compute(scenario, kJanuary2027);
+    scenario.prepayments = {prepay(60, 1'000'000, PrepaymentType::Shorten, Rounding::WholeAtLeast)};
+    const PlanResult plan = Planner::compute(scenario, kJanuary2027);
     EXPECT_EQ(plan.prepayments[0].monthsShortened % 6, 0);
     EXPECT_EQ(plan.prepayments[0].monthsShortened, 30); // five steps of about 215,000 円
     EXPECT_EQ(plan.summary.lastPayment, (YearMonth{2059, 6}));
     EXPECT_EQ(plan.rows.back().bonusPayment > 0, true);
-    ExpectConsistent(scenario, plan.rows);
+    expectConsistent(scenario, plan.rows);
 }
 
 TEST(LoanSchedule, ExactShortenKeepsTheInstalmentAndReduceKeepsTheTerm)
 {
-    Scenario scenario = Loan(30'000'000, 1'500, 420);
-    scenario.prepayments = {Prepay(60, 3'000'000, PrepaymentType::Shorten)};
-    const PlanResult shorten = Planner::Compute(scenario, kJanuary2027);
+    Scenario scenario = loan(30'000'000, 1'500, 420);
+    scenario.prepayments = {prepay(60, 3'000'000, PrepaymentType::Shorten)};
+    const PlanResult shorten = Planner::compute(scenario, kJanuary2027);
     EXPECT_EQ(shorten.prepayments[0].applied, 3'000'000);
     EXPECT_EQ(shorten.prepayments[0].monthlyPaymentAfter, 91'855);
     EXPECT_LT(shorten.summary.payments, 420);
     EXPECT_LE(shorten.rows.back().payment, 91'855);
-    ExpectConsistent(scenario, shorten.rows);
+    expectConsistent(scenario, shorten.rows);
 
     scenario.prepayments[0].type = PrepaymentType::Reduce;
-    const PlanResult reduce = Planner::Compute(scenario, kJanuary2027);
+    const PlanResult reduce = Planner::compute(scenario, kJanuary2027);
     EXPECT_EQ(reduce.summary.payments, 420);
     const Yen balance = reduce.rows[59].balance;
     EXPECT_EQ(reduce.prepayments[0].monthlyPaymentAfter,
-              LoanArithmetic::EqualInstalment(balance, 1'500, 360, LoanArithmetic::kMonthly));
+              LoanArithmetic::equalInstalment(balance, 1'500, 360, LoanArithmetic::kMonthly));
     EXPECT_EQ(reduce.rows[60].payment, reduce.prepayments[0].monthlyPaymentAfter);
     EXPECT_GT(shorten.prepayments[0].interestSaved, reduce.prepayments[0].interestSaved);
     // The alternatives put the two side by side whichever the plan chose.
     EXPECT_EQ(reduce.allShorten, shorten.summary);
     EXPECT_EQ(reduce.allReduce, reduce.summary);
     EXPECT_EQ(shorten.allReduce, reduce.summary);
-    ExpectConsistent(scenario, reduce.rows);
+    expectConsistent(scenario, reduce.rows);
 }
 
 TEST(LoanSchedule, ReduceSplitsTheAmountBetweenThePartsByTheirBalances)
 {
-    Scenario scenario = Loan(20'000'000, 1'580, 420);
+    Scenario scenario = loan(20'000'000, 1'580, 420);
     scenario.bonus = BonusPart{4'000'000, {6, 12}};
-    const LoanSchedule::Run before = LoanSchedule::Compute(scenario, kJanuary2027);
-    scenario.prepayments = {Prepay(12, 1'000'000, PrepaymentType::Reduce)};
-    const LoanSchedule::Run after = LoanSchedule::Compute(scenario, kJanuary2027);
+    const LoanSchedule::Run before = LoanSchedule::compute(scenario, kJanuary2027);
+    scenario.prepayments = {prepay(12, 1'000'000, PrepaymentType::Reduce)};
+    const LoanSchedule::Run after = LoanSchedule::compute(scenario, kJanuary2027);
     const PaymentRow &row = before.rows[11];
     ASSERT_EQ(row.date, (YearMonth{2027, 12}));
     Yen monthlyBalance = 20'000'000 - 4'000'000;
@@ -209,9 +209,9 @@ TEST(LoanSchedule, ReduceSplitsTheAmountBetweenThePartsByTheirBalances)
     }
     const Yen bonusShare = 1'000'000 * bonusBalance / (monthlyBalance + bonusBalance);
     EXPECT_EQ(after.rows[12].payment,
-              LoanArithmetic::EqualInstalment(monthlyBalance - (1'000'000 - bonusShare), 1'580, 408,
+              LoanArithmetic::equalInstalment(monthlyBalance - (1'000'000 - bonusShare), 1'580, 408,
                                               LoanArithmetic::kMonthly));
-    EXPECT_EQ(after.rows[17].bonusPayment, LoanArithmetic::EqualInstalment(bonusBalance - bonusShare, 1'580,
+    EXPECT_EQ(after.rows[17].bonusPayment, LoanArithmetic::equalInstalment(bonusBalance - bonusShare, 1'580,
                                                                            68, LoanArithmetic::kHalfYear));
     EXPECT_EQ(after.summary.payments, 420);
 }
@@ -219,10 +219,10 @@ TEST(LoanSchedule, ReduceSplitsTheAmountBetweenThePartsByTheirBalances)
 TEST(LoanSchedule, APrepaymentReachingTheBalanceRepaysInFull)
 {
     for (const Rounding rounding : {Rounding::Exact, Rounding::WholeAtLeast, Rounding::WholeAtMost}) {
-        Scenario scenario = Loan(5'000'000, 1'000, 120);
-        scenario.prepayments = {Prepay(24, 9'000'000, PrepaymentType::Shorten, rounding),
-                                Prepay(30, 100'000, PrepaymentType::Reduce)};
-        const PlanResult plan = Planner::Compute(scenario, kJanuary2027);
+        Scenario scenario = loan(5'000'000, 1'000, 120);
+        scenario.prepayments = {prepay(24, 9'000'000, PrepaymentType::Shorten, rounding),
+                                prepay(30, 100'000, PrepaymentType::Reduce)};
+        const PlanResult plan = Planner::compute(scenario, kJanuary2027);
         ASSERT_EQ(plan.rows.size(), 24U);
         EXPECT_EQ(plan.prepayments[0].applied, plan.rows[22].balance - plan.rows[23].principal);
         EXPECT_EQ(plan.rows.back().balance, 0);
@@ -234,25 +234,25 @@ TEST(LoanSchedule, APrepaymentReachingTheBalanceRepaysInFull)
 
 TEST(LoanSchedule, FixedRateStepsRecomputeTheInstalmentAtOnce)
 {
-    Scenario scenario = Loan(30'000'000, 500, 420);
+    Scenario scenario = loan(30'000'000, 500, 420);
     scenario.rateChanges = {{61, Rate(1'500)}, {121, Rate(2'000)}};
-    const LoanSchedule::Run run = LoanSchedule::Compute(scenario, kJanuary2027);
+    const LoanSchedule::Run run = LoanSchedule::compute(scenario, kJanuary2027);
     EXPECT_EQ(run.rows[60].rateMilli, 1'500);
     EXPECT_EQ(run.rows[60].payment,
-              LoanArithmetic::EqualInstalment(run.rows[59].balance, 1'500, 360, LoanArithmetic::kMonthly));
+              LoanArithmetic::equalInstalment(run.rows[59].balance, 1'500, 360, LoanArithmetic::kMonthly));
     EXPECT_EQ(run.rows[120].payment,
-              LoanArithmetic::EqualInstalment(run.rows[119].balance, 2'000, 300, LoanArithmetic::kMonthly));
+              LoanArithmetic::equalInstalment(run.rows[119].balance, 2'000, 300, LoanArithmetic::kMonthly));
     EXPECT_EQ(run.rows.size(), 420U);
-    ExpectConsistent(scenario, run.rows);
+    expectConsistent(scenario, run.rows);
 }
 
 TEST(LoanSchedule, ReviewRulesLeaveTheInstalmentAndCarryUnpaidInterest)
 {
     // 1,000万円 2.375 % 30 年, 5.375 % from payment 13, unpaid interest paid at the end.
-    Scenario scenario = Loan(10'000'000, 2'375, 360);
+    Scenario scenario = loan(10'000'000, 2'375, 360);
     scenario.rateChanges = {{13, Rate(5'375)}};
     scenario.review = UnpaidRule::AtEnd;
-    const LoanSchedule::Run run = LoanSchedule::Compute(scenario, kJanuary2027);
+    const LoanSchedule::Run run = LoanSchedule::compute(scenario, kJanuary2027);
     EXPECT_EQ(run.summary.maxUnpaidInterest, 234'720);
     EXPECT_EQ(run.summary.totalPaid, 21'043'742);
     const Yen first = run.rows[0].payment;
@@ -261,30 +261,30 @@ TEST(LoanSchedule, ReviewRulesLeaveTheInstalmentAndCarryUnpaidInterest)
     EXPECT_EQ(run.rows[59].unpaidInterest, 234'720);
     EXPECT_EQ(run.rows[12].principal, 0);
     EXPECT_EQ(run.rows.size(), 360U);
-    ExpectConsistent(scenario, run.rows);
+    expectConsistent(scenario, run.rows);
 
     // Paying unpaid interest first clears it before any principal.
     scenario.review = UnpaidRule::First;
-    const LoanSchedule::Run first_ = LoanSchedule::Compute(scenario, kJanuary2027);
+    const LoanSchedule::Run first_ = LoanSchedule::compute(scenario, kJanuary2027);
     EXPECT_EQ(first_.rows[59].unpaidInterest, 234'720);
     EXPECT_LT(first_.rows[60].unpaidInterest, 234'720);
     EXPECT_EQ(first_.rows[60].principal, 0);
     EXPECT_GT(first_.summary.totalPaid, run.summary.totalPaid);
-    ExpectConsistent(scenario, first_.rows);
+    expectConsistent(scenario, first_.rows);
 }
 
 TEST(LoanSchedule, AtEndReviewsOnlyAChangedRateOrACappedInstalment)
 {
     // The rate falls back before the first review: nothing to review.
-    Scenario scenario = Loan(10'000'000, 2'375, 360);
+    Scenario scenario = loan(10'000'000, 2'375, 360);
     scenario.rateChanges = {{13, Rate(3'000)}, {40, Rate(2'375)}};
     scenario.review = UnpaidRule::AtEnd;
-    const LoanSchedule::Run run = LoanSchedule::Compute(scenario, kJanuary2027);
+    const LoanSchedule::Run run = LoanSchedule::compute(scenario, kJanuary2027);
     EXPECT_EQ(run.rows[60].payment, run.rows[0].payment);
     EXPECT_EQ(run.rows[120].payment, run.rows[0].payment);
     // "first" recomputes at every review: the instalment moves by a few yen.
     scenario.review = UnpaidRule::First;
-    const LoanSchedule::Run first = LoanSchedule::Compute(scenario, kJanuary2027);
+    const LoanSchedule::Run first = LoanSchedule::compute(scenario, kJanuary2027);
     EXPECT_NE(first.rows[60].payment, first.rows[0].payment);
 }
 

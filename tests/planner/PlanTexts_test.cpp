@@ -8,7 +8,7 @@
 namespace kalvio::planner {
 namespace {
 
-std::vector<std::string> Lines(const std::string &text)
+std::vector<std::string> splitLines(const std::string &text)
 {
     std::vector<std::string> lines;
     std::size_t start = 0;
@@ -18,19 +18,19 @@ std::vector<std::string> Lines(const std::string &text)
     return lines;
 }
 
-PlanResult Plain()
+PlanResult plain()
 {
     Scenario scenario;
     scenario.amount = 30'000'000;
     scenario.rate = Rate(1'500);
     scenario.months = 420;
     scenario.firstPayment = YearMonth{2027, 1};
-    return Planner::Compute(scenario);
+    return Planner::compute(scenario);
 }
 
 TEST(PlanTexts, SummaryShowsTheInstalmentAndBothTotals)
 {
-    const std::vector<std::string> lines = Lines(PlanTexts::Summary(Plain()));
+    const std::vector<std::string> lines = splitLines(PlanTexts::summary(plain()));
     ASSERT_GE(lines.size(), 6U);
     EXPECT_EQ(lines[0], "元利均等返済　借入額 30,000,000 円　年利 1.500 %　420 回（35 年）");
     EXPECT_EQ(lines[1], "毎月の返済額　91,855 円");
@@ -42,17 +42,17 @@ TEST(PlanTexts, SummaryShowsTheInstalmentAndBothTotals)
 
 TEST(PlanTexts, ScheduleAsTsvAndCsv)
 {
-    const PlanResult result = Plain();
-    const std::vector<std::string> tsv = Lines(PlanTexts::ScheduleTsv(result));
+    const PlanResult result = plain();
+    const std::vector<std::string> tsv = splitLines(PlanTexts::scheduleTsv(result));
     ASSERT_EQ(tsv.size(), 421U);
     EXPECT_EQ(tsv[0], "回\t年月\t返済額\t元金\t利息\tボーナス返済額\tボーナス元金\tボーナス利息\t繰上返済額\t"
                       "未払利息\t年利(%)\t残高\t");
     EXPECT_EQ(tsv[1], "1\t2027-01\t91,855\t54,355\t37,500\t0\t0\t0\t0\t0\t1.500\t29,945,645\t");
     EXPECT_EQ(tsv[420], "420\t2061-12\t91,762\t91,648\t114\t0\t0\t0\t0\t0\t1.500\t0\t");
 
-    const std::string csvText = PlanTexts::ScheduleCsv(result);
+    const std::string csvText = PlanTexts::scheduleCsv(result);
     ASSERT_TRUE(csvText.starts_with("\xEF\xBB\xBF"));
-    const std::vector<std::string> csv = Lines(csvText.substr(3));
+    const std::vector<std::string> csv = splitLines(csvText.substr(3));
     ASSERT_EQ(csv.size(), 422U);
     EXPECT_EQ(csv[1], "1,2027-01,91855,54355,37500,0,0,0,0,0,1.500,29945645");
     EXPECT_EQ(csv[421], "合計,,38579007,30000000,8579007,0,0,0,0,,,");
@@ -66,8 +66,8 @@ TEST(PlanTexts, JsonCarriesEveryPart)
     scenario.months = 360;
     scenario.firstPayment = YearMonth{2027, 1};
     scenario.prepayments = {Prepayment{36, 1'000'000, PrepaymentType::Shorten, Rounding::WholeAtLeast}};
-    const PlanResult result = Planner::Compute(scenario);
-    const nlohmann::ordered_json json = PlanJson::Result(result);
+    const PlanResult result = Planner::compute(scenario);
+    const nlohmann::ordered_json json = PlanJson::result(result);
     EXPECT_EQ(json["summary"]["monthly_payment"], 115'440);
     EXPECT_EQ(json["summary"]["payments"], 344);
     EXPECT_EQ(json["baseline"]["payments"], 360);
@@ -83,7 +83,7 @@ TEST(PlanTexts, JsonCarriesEveryPart)
     EXPECT_EQ(json["rows"][0]["rate"], "2.300");
     EXPECT_EQ(json["rows"][0]["date"], "2027-01");
     EXPECT_TRUE(json["notes"].is_array());
-    const std::vector<std::string> lines = Lines(PlanTexts::Summary(result));
+    const std::vector<std::string> lines = splitLines(PlanTexts::summary(result));
     EXPECT_NE(
         std::find(lines.begin(), lines.end(),
                   "繰上返済　第 36 回（期間短縮型・返済回数単位で金額以上）1,000,000 円 → 1,007,613 円、16 "

@@ -52,7 +52,7 @@ constexpr std::string_view kFull = R"({
 
 TEST(ScenarioFile, ReadsEveryFieldAndWritesTheSameBytesBack)
 {
-    const Scenario scenario = ScenarioFile::Read(kFull);
+    const Scenario scenario = ScenarioFile::read(kFull);
     EXPECT_EQ(scenario.amount, 20'000'000);
     EXPECT_EQ(scenario.rate, Rate(1'580));
     EXPECT_EQ(scenario.months, 420);
@@ -66,19 +66,19 @@ TEST(ScenarioFile, ReadsEveryFieldAndWritesTheSameBytesBack)
     ASSERT_EQ(scenario.prepayments.size(), 2U);
     EXPECT_EQ(scenario.prepayments[0].rounding, Rounding::WholeAtLeast);
     EXPECT_EQ(scenario.prepayments[1].type, PrepaymentType::Reduce);
-    EXPECT_EQ(ScenarioFile::Write(scenario), kFull);
-    EXPECT_EQ(ScenarioFile::Read(ScenarioFile::Write(scenario)), scenario);
+    EXPECT_EQ(ScenarioFile::write(scenario), kFull);
+    EXPECT_EQ(ScenarioFile::read(ScenarioFile::write(scenario)), scenario);
 }
 
 TEST(ScenarioFile, OptionalFieldsTakeTheirDefaults)
 {
-    const Scenario scenario = ScenarioFile::Read(
+    const Scenario scenario = ScenarioFile::read(
         R"({"format":"kalvio-plan","version":1,"loan":{"amount":1000,"rate":"0","months":7,"bonus":{"amount":1}}})");
     EXPECT_EQ(scenario.method, Method::EqualPayment);
     EXPECT_FALSE(scenario.firstPayment);
     EXPECT_EQ(scenario.bonus->months, (std::vector<int>{6, 12}));
     EXPECT_FALSE(scenario.review);
-    EXPECT_EQ(ScenarioFile::Write(scenario).find("first_payment"), std::string::npos);
+    EXPECT_EQ(ScenarioFile::write(scenario).find("first_payment"), std::string::npos);
 }
 
 TEST(ScenarioFile, BadContentIsRefusedNamingTheField)
@@ -139,11 +139,11 @@ TEST(ScenarioFile, BadContentIsRefusedNamingTheField)
     };
     for (const Case &c : cases) {
         try {
-            ScenarioFile::Read(c.text);
+            ScenarioFile::read(c.text);
             ADD_FAILURE() << "accepted: " << c.text;
         } catch (const ScenarioError &error) {
-            EXPECT_EQ(error.Field(), c.field) << c.text;
-            EXPECT_NE(error.Reason().find(c.reasonPart), std::string::npos) << error.what();
+            EXPECT_EQ(error.field(), c.field) << c.text;
+            EXPECT_NE(error.reason().find(c.reasonPart), std::string::npos) << error.what();
         }
     }
 }
@@ -151,7 +151,7 @@ TEST(ScenarioFile, BadContentIsRefusedNamingTheField)
 TEST(ScenarioFile, AnOversizedTextIsRefusedUnread)
 {
     const std::string huge(ScenarioFile::kMaxBytes + 1, ' ');
-    EXPECT_THROW(ScenarioFile::Read(huge), ScenarioError);
+    EXPECT_THROW(ScenarioFile::read(huge), ScenarioError);
 }
 
 } // namespace
