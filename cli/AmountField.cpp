@@ -19,7 +19,7 @@ bool writtenNegative(std::string_view text, char leadingChar)
 {
     const std::optional<std::string> half = FullWidth::ToHalfWidth(text);
     return half && half->size() > 1 && half->front() == '-' &&
-           NValEditNumberReader::ReadSaturated(std::string_view(*half).substr(1), leadingChar).has_value();
+           NValEditNumberReader::readSaturated(std::string_view(*half).substr(1), leadingChar).has_value();
 }
 
 } // namespace
@@ -60,9 +60,9 @@ Extended AmountField::Read(std::string_view text)
     // The field's own reading first, so that every spelling it accepts is
     // accepted here; a number beyond the type's range is then cut down by
     // the setter like any other too large value.
-    std::optional<Extended> read = model_.ReadNumber(text);
+    std::optional<Extended> read = model_.readNumber(text);
     if (!read)
-        read = NValEditNumberReader::ReadSaturated(text, model_.LeadingChar());
+        read = NValEditNumberReader::readSaturated(text, model_.LeadingChar());
     if ((read && *read < 0) || writtenNegative(text, model_.LeadingChar()))
         throw std::invalid_argument(CliMessages::NegativeAmount(argumentName_, text));
     if (!read)
@@ -75,7 +75,7 @@ Extended AmountField::Read(std::string_view text)
 std::string AmountField::Show(Extended value)
 {
     model_.setValue(value);
-    return model_.Text();
+    return model_.text();
 }
 
 } // namespace kalvio

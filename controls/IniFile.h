@@ -1,6 +1,6 @@
 // The settings file's reader and writer: whole numbers by section and key in
-// a Windows-style INI text file, with the rules of the private-profile
-// functions, touching nothing in the file but the one value written.
+// an INI text file, read and written by the rules Windows' private-profile
+// functions follow, touching nothing in the file but the one value written.
 //
 // The file is handled as bytes:
 // - Lines end at LF, CRLF or a lone CR; every line keeps its own ending, and a

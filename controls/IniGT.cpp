@@ -88,15 +88,7 @@ TIniGTFence IniGT::Fence() const
 
 void IniGT::setFence(TIniGTFence fence)
 {
-    // The warning about leaving fnVer11Mode belongs to a form designer, which
-    // this program never runs in.
     fence_ = fence;
-    fenceUnassigned_ = false;
-}
-
-bool IniGT::FenceUnassigned() const
-{
-    return fenceUnassigned_;
 }
 
 void IniGT::loaded()
@@ -106,7 +98,7 @@ void IniGT::loaded()
     }
 }
 
-QString IniGT::ResolvedPath() const
+QString IniGT::resolvedPath() const
 {
     return resolvedPath_;
 }
@@ -117,7 +109,7 @@ void IniGT::setUserCopyFolder(QString userFolder, std::function<bool(const QStri
     folderWritable_ = folderWritable ? std::move(folderWritable) : platformFolderWritable;
 }
 
-QString IniGT::UserCopyPath() const
+QString IniGT::userCopyPath() const
 {
     const qsizetype folderLength = folderPartLength(resolvedPath_);
     // A bare name has no folder of its own to stand in for.
@@ -126,15 +118,15 @@ QString IniGT::UserCopyPath() const
     return QDir(userFolder_).filePath(resolvedPath_.sliced(folderLength));
 }
 
-QString IniGT::ReadPath() const
+QString IniGT::readPath() const
 {
-    const QString copy = UserCopyPath();
+    const QString copy = userCopyPath();
     return !copy.isEmpty() && QFileInfo::exists(copy) ? copy : resolvedPath_;
 }
 
-QString IniGT::WritePath() const
+QString IniGT::writePath() const
 {
-    const QString copy = UserCopyPath();
+    const QString copy = userCopyPath();
     if (copy.isEmpty())
         return resolvedPath_;
     if (QFileInfo::exists(copy))
@@ -144,12 +136,12 @@ QString IniGT::WritePath() const
 
 std::int32_t IniGT::ReadInteger(const QString &section, const QString &key, std::int32_t defaultValue) const
 {
-    return IniFile(ReadPath()).readInteger(section, key, defaultValue);
+    return IniFile(readPath()).readInteger(section, key, defaultValue);
 }
 
 void IniGT::WriteInteger(const QString &section, const QString &key, std::int32_t value)
 {
-    const QString path = WritePath();
+    const QString path = writePath();
     // The user's configuration folder may not exist yet; when it cannot be
     // made, the write below reports the copy's path as the one it could not write.
     if (path != resolvedPath_)

@@ -1,9 +1,8 @@
 // The settings file component: names the program's INI file after the
 // executable and reads and writes whole numbers in it by section and key,
 // keeping a per-user copy where the file's own folder cannot be written.
-//
-// AGREED PUBLIC SURFACE (used by the main window); the owner of this class
-// may add to it but keeps these signatures.
+// DefaultDir, FileName, Fence, ReadInteger and WriteInteger keep the
+// component's documented names.
 #pragma once
 
 #include <QString>
@@ -26,8 +25,8 @@ public:
 class IniGT {
 public:
     // executablePath: the program's full path (QCoreApplication::applicationFilePath()
-    // in the program; tests pass their own).  systemConfigDir: the folder that
-    // stands in for the Windows directory ("/etc").
+    // in the program; tests pass their own).  systemConfigDir: the folder
+    // ddWindows places a bare file name in ("/etc").
     explicit IniGT(QString executablePath, QString systemConfigDir = QStringLiteral("/etc"));
     IniGT(const IniGT &) = delete;
     IniGT &operator=(const IniGT &) = delete;
@@ -37,30 +36,29 @@ public:
     QString FileName() const;
     void setFileName(const QString &name);
     TIniGTFence Fence() const;
+    // Kept as set; reading and writing do not depend on it.
     void setFence(TIniGTFence fence);
-    // True until Fence is first assigned.
-    bool FenceUnassigned() const;
 
     void loaded();
-    QString ResolvedPath() const;
+    QString resolvedPath() const;
 
     std::int32_t ReadInteger(const QString &section, const QString &key, std::int32_t defaultValue) const;
     void WriteInteger(const QString &section, const QString &key, std::int32_t value); // throws IniWriteError
 
     // Where the resolved file's folder cannot be written (an installed program),
-    // reads and writes go to a copy of the same name in userFolder instead,
-    // as Windows keeps a per-user copy for a program in a protected folder:
-    // the copy is read once it exists, and a write creates it (and its
+    // reads and writes go to a copy of the same name in userFolder instead, so
+    // each user keeps settings of their own without touching the installed
+    // folder: the copy is read once it exists, and a write creates it (and its
     // folder) when the folder beside the program refuses writes.  An empty
     // userFolder switches this off (the default).  folderWritable decides for
     // a folder; left empty, the platform's own check is used.
     void setUserCopyFolder(QString userFolder,
                            std::function<bool(const QString &folder)> folderWritable = {});
     // The copy's path for the current file; empty when there is none.
-    QString UserCopyPath() const;
+    QString userCopyPath() const;
     // The file the next read (or write) uses.
-    QString ReadPath() const;
-    QString WritePath() const;
+    QString readPath() const;
+    QString writePath() const;
 
     // The settings file's name for an executable: its extension replaced by
     // ".ini", ASCII letters lower-cased, the first one upper-cased.
@@ -69,7 +67,6 @@ public:
 private:
     QString executablePath_;
     QString systemConfigDir_;
-    bool fenceUnassigned_ = true;
     QString resolvedPath_;
     TIniGTDefaultDir defaultDir_ = ddApplication;
     QString fileName_;

@@ -243,7 +243,7 @@ void NValEdit::setTextFromOutside(const QString &text)
 
 void NValEdit::onBaseTextChanged(const QString &text)
 {
-    if (syncing_ || text == QString::fromStdString(model_->Text()))
+    if (syncing_ || text == QString::fromStdString(model_->text()))
         return;
     setTextFromOutside(text);
 }
@@ -261,7 +261,7 @@ void NValEdit::pushSelection()
 
 void NValEdit::syncText()
 {
-    const QString wanted = QString::fromStdString(model_->Text());
+    const QString wanted = QString::fromStdString(model_->text());
     if (wanted == text())
         return;
     syncing_ = true;
@@ -273,15 +273,15 @@ void NValEdit::syncFromModel()
 {
     syncText();
     const QString shown = text();
-    const int start = unitsForCharacters(shown, model_->SelStart());
-    const int end = unitsForCharacters(shown, model_->SelStart() + model_->SelLength());
+    const int start = unitsForCharacters(shown, model_->selStart());
+    const int end = unitsForCharacters(shown, model_->selStart() + model_->selLength());
     if (end > start) {
         setSelection(start, end - start);
     } else {
         deselect();
         setCursorPosition(start);
     }
-    setModified(model_->Modified());
+    setModified(model_->modified());
 }
 
 // --- keys ------------------------------------------------------------------
@@ -470,13 +470,13 @@ std::unique_ptr<QMenu> NValEdit::createContextMenu()
     pushSelection();
     auto menu = std::make_unique<QMenu>(this);
     const bool editable = !isReadOnly();
-    const bool selected = model_->SelLength() > 0;
+    const bool selected = model_->selLength() > 0;
     const auto hasClipboardText = services().clipboardText().has_value();
     const int length = charactersForUnits(text(), static_cast<int>(text().size()));
 
     QAction *undo =
         menu->addAction(QStringLiteral("元に戻す(&U)"), this, [this] { run([this] { input_.undo(); }); });
-    undo->setEnabled(editable && model_->CanUndo());
+    undo->setEnabled(editable && model_->canUndo());
     menu->addSeparator();
     QAction *cut =
         menu->addAction(QStringLiteral("切り取り(&T)"), this, [this] { run([this] { input_.cut(); }); });
@@ -493,7 +493,7 @@ std::unique_ptr<QMenu> NValEdit::createContextMenu()
     menu->addSeparator();
     QAction *selectAll = menu->addAction(QStringLiteral("すべて選択(&A)"), this,
                                          [this] { run([this] { model_->selectAll(); }); });
-    selectAll->setEnabled(length > 0 && model_->SelLength() < length);
+    selectAll->setEnabled(length > 0 && model_->selLength() < length);
     return menu;
 }
 

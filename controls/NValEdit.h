@@ -1,9 +1,7 @@
 // The numeric entry field: a right-aligned QLineEdit that routes every key,
 // mouse, focus and clipboard event to NValEditInput, which works on
-// NValEditModel.
-//
-// AGREED PUBLIC SURFACE (used by the main window); the owner of this class
-// may add to it but keeps these signatures.
+// NValEditModel.  The property getters keep the component's documented
+// names (MaxDigits, Value, ...).
 #pragma once
 
 #include <QColor>

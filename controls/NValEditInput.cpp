@@ -36,7 +36,7 @@ void NValEditInput::beep() const
 void NValEditInput::resetEntry(bool keepSign)
 {
     NValEditModel::Entry entry;
-    entry.minusEntered = keepSign && model_.MinusEntered();
+    entry.minusEntered = keepSign && model_.minusEntered();
     model_.setEntry(entry, 0);
 }
 
@@ -62,7 +62,7 @@ void NValEditInput::keyPress(char32_t ch)
     case 22:
     case 24:
     case 26:
-        if (model_.ReadOnly())
+        if (model_.readOnly())
             return;
         if (ch == 22)
             paste();
@@ -74,7 +74,7 @@ void NValEditInput::keyPress(char32_t ch)
     default:
         break;
     }
-    if (model_.ReadOnly())
+    if (model_.readOnly())
         return;
     if (ch == U'-')
         minusKey();
@@ -88,9 +88,9 @@ void NValEditInput::digit(int d)
 {
     if (d < 0 || d > 9)
         return;
-    if (model_.SelLength() > 0)
+    if (model_.selLength() > 0)
         clearEntry();
-    NValEditModel::Entry entry = model_.CurrentEntry();
+    NValEditModel::Entry entry = model_.currentEntry();
     const int oldDigitCount = entry.digitCount;
     const int oldDecimalCount = entry.decimalCount;
     const int maxDigits = model_.MaxDigits();
@@ -140,7 +140,7 @@ void NValEditInput::digit(int d)
     }
     // Written and read back, which removes the small errors of the divisions by ten.
     model_.storeValue(
-        NValEditModel::ReadEntryText(NValEditModel::EntryText(n, entry.digitCount, entry.decimalCount)));
+        NValEditModel::readEntryText(NValEditModel::entryText(n, entry.digitCount, entry.decimalCount)));
 }
 
 void NValEditInput::minusKey()
@@ -149,9 +149,9 @@ void NValEditInput::minusKey()
         beep();
         return;
     }
-    if (model_.SelLength() > 0)
+    if (model_.selLength() > 0)
         resetEntry();
-    NValEditModel::Entry entry = model_.CurrentEntry();
+    NValEditModel::Entry entry = model_.currentEntry();
     entry.minusEntered = !entry.minusEntered;
     setEntry(entry);
     model_.storeValue(-model_.Value());
@@ -159,7 +159,7 @@ void NValEditInput::minusKey()
 
 void NValEditInput::pointKey()
 {
-    NValEditModel::Entry entry = model_.CurrentEntry();
+    NValEditModel::Entry entry = model_.currentEntry();
     if (model_.FixDecimal() == 0) {
         entry.pointEntered = false;
         entry.decimalCount = 0;
@@ -167,9 +167,9 @@ void NValEditInput::pointKey()
         beep();
         return;
     }
-    if (model_.SelLength() > 0) {
+    if (model_.selLength() > 0) {
         resetEntry(true);
-        entry = model_.CurrentEntry();
+        entry = model_.currentEntry();
     }
     if (entry.digitCount >= model_.MaxDigits()) {
         beep();
@@ -187,16 +187,16 @@ void NValEditInput::pointKey()
 
 void NValEditInput::backspace()
 {
-    if (model_.ReadOnly())
+    if (model_.readOnly())
         return;
-    if (model_.SelLength() > 0)
+    if (model_.selLength() > 0)
         clearEntry();
-    NValEditModel::Entry entry = model_.CurrentEntry();
+    NValEditModel::Entry entry = model_.currentEntry();
     if (entry.digitCount <= 0) {
         clearEntry();
         return;
     }
-    std::string s = NValEditModel::EntryText(model_.Value(), entry.digitCount, entry.decimalCount);
+    std::string s = NValEditModel::entryText(model_.Value(), entry.digitCount, entry.decimalCount);
     if (!s.empty())
         s.pop_back();
     --entry.digitCount;
@@ -207,7 +207,7 @@ void NValEditInput::backspace()
         entry.decimalCount = 0;
         entry.pointEntered = false;
     }
-    const Extended n = s.empty() || s == "-" ? Extended(0) : NValEditModel::ReadEntryText(s);
+    const Extended n = s.empty() || s == "-" ? Extended(0) : NValEditModel::readEntryText(s);
     // The sign stays while the number is still negative, so that the text,
     // Value and the next minus key agree.
     if (!hadDecimals)
@@ -218,16 +218,16 @@ void NValEditInput::backspace()
 
 void NValEditInput::deleteKey()
 {
-    if (model_.ReadOnly())
+    if (model_.readOnly())
         return;
-    if (model_.SelLength() > 0 || model_.DelAllClear())
+    if (model_.selLength() > 0 || model_.DelAllClear())
         clearEntry();
 }
 
 void NValEditInput::escape()
 {
-    if (!model_.ReadOnly())
-        model_.setValue(model_.SavedValue());
+    if (!model_.readOnly())
+        model_.setValue(model_.savedValue());
 }
 
 void NValEditInput::home()
@@ -244,7 +244,7 @@ void NValEditInput::paste()
 
 void NValEditInput::pasteText(const std::optional<std::string> &clipboard)
 {
-    model_.setValue(clipboard ? model_.TextToValue(*clipboard) : Extended(0));
+    model_.setValue(clipboard ? model_.textToValue(*clipboard) : Extended(0));
 }
 
 std::optional<std::string> NValEditInput::cut()
@@ -256,9 +256,9 @@ std::optional<std::string> NValEditInput::cut()
 
 std::optional<std::string> NValEditInput::copy()
 {
-    if (model_.SelLength() <= 0)
+    if (model_.selLength() <= 0)
         return std::nullopt;
-    std::string taken = model_.SelText();
+    std::string taken = model_.selText();
     if (hooks_.setClipboardText)
         hooks_.setClipboardText(taken);
     return taken;
@@ -273,15 +273,15 @@ void NValEditInput::clear()
 void NValEditInput::undo()
 {
     model_.undoLastEdit();
-    model_.setValue(model_.TextToValue(model_.Text()));
+    model_.setValue(model_.textToValue(model_.text()));
 }
 
 void NValEditInput::setTextFromOutside(std::string_view text, bool hasParent)
 {
     model_.writeWindowText(text);
-    if (hasParent && model_.ParseSetText()) {
-        model_.setValue(model_.TextToValue(model_.Text()));
-        model_.setSelection(model_.TextLength(), 0);
+    if (hasParent && model_.parseSetText()) {
+        model_.setValue(model_.textToValue(model_.text()));
+        model_.setSelection(model_.textLength(), 0);
     }
 }
 
@@ -295,7 +295,7 @@ void NValEditInput::mouseActivate()
 void NValEditInput::focusIn()
 {
     model_.setSavedValue(model_.Value());
-    if (model_.AutoSelect() && !model_.FocusByMouse())
+    if (model_.AutoSelect() && !model_.focusByMouse())
         model_.selectAll();
     model_.setFocusByMouse(false);
 }
@@ -314,10 +314,10 @@ void NValEditInput::doubleClick()
 
 void NValEditInput::mouseUp()
 {
-    if (!model_.AfterDblClick()) {
+    if (!model_.afterDblClick()) {
         // Only a selection of the whole number survives the release.
-        const int length = model_.TextLength();
-        const bool wholeText = model_.SelStart() == 0 && model_.SelLength() == length;
+        const int length = model_.textLength();
+        const bool wholeText = model_.selStart() == 0 && model_.selLength() == length;
         if (!wholeText)
             model_.setSelection(length, 0);
     }

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "controls/NValEditNumberReader.h"
-#include "text/Utf8.h"
 #include "numeric/NumberText.h"
+#include "text/Utf8.h"
 
 namespace kalvio {
 
@@ -87,7 +87,7 @@ void NValEditModel::setMaxDigits(int digits)
     // form as well, so the digit count never exceeds MaxDigits.
     if (digits < needed || digits < entry_.digitCount)
         setValue(value_);
-    else if (!loading_ && BuildText(shownValue_) != text_)
+    else if (!loading_ && buildText(shownValue_) != text_)
         showValue(shownValue_); // a just-typed point shows only below MaxDigits
 }
 
@@ -117,7 +117,7 @@ void NValEditModel::setFixDecimal(int decimals)
         s.resize(std::min(s.size(), point + 1 + static_cast<std::size_t>(decimals)));
     else if (decimals > 0)
         s += "." + std::string(static_cast<std::size_t>(decimals), '0');
-    const Extended cut = ReadEntryText(s);
+    const Extended cut = readEntryText(s);
     setValue(value_ < 0 ? Extended(-cut) : cut);
 }
 
@@ -192,7 +192,7 @@ void NValEditModel::setValue(Extended v)
     }
     // Rounding to the decimals shown may carry into a new integer digit
     // (99999.6 shows as 100,000): count the digits shown, or typing could add
-    // one digit too many and go beyond MaxMagnitude. Free decimals give way
+    // one digit too many and go beyond maxMagnitude. Free decimals give way
     // so that the shown number keeps within MaxDigits.
     entry_.digitCount =
         std::max(entry_.digitCount, shownIntegerDigits(a, entry_.decimalCount) + entry_.decimalCount);
@@ -233,14 +233,14 @@ void NValEditModel::loaded()
 
 // --- text ------------------------------------------------------------------
 
-Extended NValEditModel::TextToValue(std::string_view text) const
+Extended NValEditModel::textToValue(std::string_view text) const
 {
-    return ReadNumber(text).value_or(Extended(0));
+    return readNumber(text).value_or(Extended(0));
 }
 
-std::optional<Extended> NValEditModel::ReadNumber(std::string_view text) const
+std::optional<Extended> NValEditModel::readNumber(std::string_view text) const
 {
-    return NValEditNumberReader::Read(text, leadingChar_);
+    return NValEditNumberReader::read(text, leadingChar_);
 }
 
 void NValEditModel::storeValue(Extended x)
@@ -249,7 +249,7 @@ void NValEditModel::storeValue(Extended x)
     showValue(x);
 }
 
-std::string NValEditModel::BuildText(Extended x) const
+std::string NValEditModel::buildText(Extended x) const
 {
     std::string t;
     if (x == 0 && !entry_.pointEntered) {
@@ -281,11 +281,11 @@ void NValEditModel::showValue(Extended x)
         entry_.digitCount = 0;
         entry_.decimalCount = 0;
     }
-    std::string text = BuildText(x);
+    std::string text = buildText(x);
     parseSetText_ = false;
     setBaseText(std::move(text));
     parseSetText_ = true;
-    selStart_ = TextLength();
+    selStart_ = textLength();
     selLength_ = 0;
 }
 
@@ -309,7 +309,7 @@ void NValEditModel::textChanged()
 
 // --- selection -------------------------------------------------------------
 
-int NValEditModel::TextLength() const
+int NValEditModel::textLength() const
 {
     return static_cast<int>(Utf8::DecodeLenient(text_).size());
 }
@@ -320,7 +320,7 @@ void NValEditModel::setSelection(int start, int length)
         start += length;
         length = -length;
     }
-    const int total = TextLength();
+    const int total = textLength();
     selStart_ = std::clamp(start, 0, total);
     selLength_ = std::clamp(length, 0, total - selStart_);
 }
@@ -328,14 +328,14 @@ void NValEditModel::setSelection(int start, int length)
 void NValEditModel::selectAll()
 {
     selStart_ = 0;
-    selLength_ = TextLength();
+    selLength_ = textLength();
 }
 
-std::string NValEditModel::SelText() const
+std::string NValEditModel::selText() const
 {
     const std::u32string all = Utf8::DecodeLenient(text_);
     return Utf8::Encode(std::u32string_view(all).substr(static_cast<std::size_t>(selStart_),
-                                                                static_cast<std::size_t>(selLength_)));
+                                                        static_cast<std::size_t>(selLength_)));
 }
 
 void NValEditModel::undoLastEdit()
@@ -416,14 +416,14 @@ void NValEditModel::setEntry(const Entry &entry, Extended value)
     value_ = value;
 }
 
-std::string NValEditModel::EntryText(Extended x, int digits, int decimals)
+std::string NValEditModel::entryText(Extended x, int digits, int decimals)
 {
     return trimBlanks(FormatFixed(x, digits, decimals, false, true));
 }
 
-Extended NValEditModel::ReadEntryText(std::string_view text)
+Extended NValEditModel::readEntryText(std::string_view text)
 {
-    return NValEditNumberReader::Read(text, ' ').value_or(Extended(0));
+    return NValEditNumberReader::read(text, ' ').value_or(Extended(0));
 }
 
 } // namespace kalvio

@@ -1,11 +1,9 @@
 // The value logic of the numeric entry field, free of any widget: the
 // properties and their run-time corrections, the Value setter, the shown text,
 // reading text as a number, the font colour, and the state of the entry in
-// progress that the keystroke handling (NValEditInput) works on.
-//
-// AGREED PUBLIC SURFACE (used by the widget, the CLI and the main window);
-// the owner of this class may add to it but keeps these signatures. The keys,
-// edit commands, focus and mouse live in NValEditInput.
+// progress that the keystroke handling (NValEditInput) works on.  The widget
+// and kalvio-cli's amount fields both use it; the keys, edit commands, focus
+// and mouse live in NValEditInput.
 //
 // The model keeps its own copy of what the edit window holds: the text, the
 // selection (start and length in characters of the text), the undo buffer and
@@ -73,64 +71,64 @@ public:
     void setMinusColor(Color color);
 
     // Properties of the edit window itself.
-    bool ReadOnly() const { return readOnly_; }
+    bool readOnly() const { return readOnly_; }
     void setReadOnly(bool on) { readOnly_ = on; }
     bool AutoSelect() const { return autoSelect_; }
     void setAutoSelect(bool on) { autoSelect_ = on; }
-    bool Modified() const { return modified_; }
+    bool modified() const { return modified_; }
     void setModified(bool on) { modified_ = on; }
 
     // Stored-settings reading: the setters run, nothing is shown, no change fires.
     void beginLoading() { loading_ = true; }
     void loaded();
-    bool Loading() const { return loading_; }
+    bool loading() const { return loading_; }
 
     // The text the field shows (UTF-8).
-    const std::string &Text() const { return text_; }
+    const std::string &text() const { return text_; }
 
     // Reads a text (UTF-8, full-width forms allowed) as the field reads
     // pasted text; 0 when it is not a number.
-    Extended TextToValue(std::string_view text) const;
+    Extended textToValue(std::string_view text) const;
     // The same reading, telling "not a number" (nullopt) apart from a zero.
-    std::optional<Extended> ReadNumber(std::string_view text) const;
+    std::optional<Extended> readNumber(std::string_view text) const;
 
     // The largest magnitude and the smallest non-zero magnitude the current
     // MaxDigits and FixDecimal allow.
-    Extended MaxMagnitude() const { return maxMagnitude_; }
-    Extended ZeroLimit() const { return zeroLimit_; }
+    Extended maxMagnitude() const { return maxMagnitude_; }
+    Extended zeroLimit() const { return zeroLimit_; }
     // The text ShowValue builds for x from the current state, without showing it.
-    std::string BuildText(Extended x) const;
+    std::string buildText(Extended x) const;
     // The number the text was last built from (differs from Value for a
     // number too small to show).
-    Extended ShownValue() const { return shownValue_; }
+    Extended shownValue() const { return shownValue_; }
 
     // Selection of the shown text, in characters.
-    int SelStart() const { return selStart_; }
-    int SelLength() const { return selLength_; }
+    int selStart() const { return selStart_; }
+    int selLength() const { return selLength_; }
     void setSelection(int start, int length);
     void selectAll();
-    std::string SelText() const;
-    bool CanUndo() const { return undoText_.has_value(); }
+    std::string selText() const;
+    bool canUndo() const { return undoText_.has_value(); }
 
     // Font colour: the notification that the font changed, with its new colour.
     void fontColorChanged(Color color);
-    Color FontColor() const { return fontColor_; }
-    Color NormalColor() const { return normalColor_; }
-    bool ColorUpdating() const { return colorUpdating_; }
+    Color fontColor() const { return fontColor_; }
+    Color normalColor() const { return normalColor_; }
+    bool colorUpdating() const { return colorUpdating_; }
 
     // The state of the entry in progress.
-    int DigitCount() const { return entry_.digitCount; }
-    int DecimalCount() const { return entry_.decimalCount; }
-    bool PointEntered() const { return entry_.pointEntered; }
-    bool MinusEntered() const { return entry_.minusEntered; }
-    Extended SavedValue() const { return savedValue_; }
-    bool FocusByMouse() const { return focusByMouse_; }
-    bool AfterDblClick() const { return afterDblClick_; }
-    bool ParseSetText() const { return parseSetText_; }
+    int digitCount() const { return entry_.digitCount; }
+    int decimalCount() const { return entry_.decimalCount; }
+    bool pointEntered() const { return entry_.pointEntered; }
+    bool minusEntered() const { return entry_.minusEntered; }
+    Extended savedValue() const { return savedValue_; }
+    bool focusByMouse() const { return focusByMouse_; }
+    bool afterDblClick() const { return afterDblClick_; }
+    bool parseSetText() const { return parseSetText_; }
 
     // For the keystroke handling, which changes the number without the
     // Value setter's corrections so that the entry in progress stays as typed.
-    const Entry &CurrentEntry() const { return entry_; }
+    const Entry &currentEntry() const { return entry_; }
     // Puts the entry and its number in place without showing them (a refused
     // key leaves them so).
     void setEntry(const Entry &entry, Extended value);
@@ -139,7 +137,7 @@ public:
     void setSavedValue(Extended value) { savedValue_ = value; }
     void setFocusByMouse(bool on) { focusByMouse_ = on; }
     void setAfterDblClick(bool on) { afterDblClick_ = on; }
-    int TextLength() const; // in characters
+    int textLength() const; // in characters
     // The edit window's own commands on its text: clear removes the
     // selected characters, undo swaps the text with the undo buffer, and
     // writing a text keeps it as characters and empties the undo buffer.
@@ -149,8 +147,8 @@ public:
 
     // How the entry writes its number with the digits and decimals typed
     // (no separators, no leading character), and reads such a text back.
-    static std::string EntryText(Extended x, int digits, int decimals);
-    static Extended ReadEntryText(std::string_view text);
+    static std::string entryText(Extended x, int digits, int decimals);
+    static Extended readEntryText(std::string_view text);
 
 private:
     void updateLimits();

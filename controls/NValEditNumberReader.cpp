@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
-#include "text/FullWidth.h"
 #include "numeric/NumberText.h"
+#include "text/FullWidth.h"
 
 namespace kalvio {
 
@@ -78,17 +78,17 @@ std::optional<Extended> readPlain(const std::string &s, bool saturate)
 
 } // namespace
 
-std::optional<Extended> NValEditNumberReader::Read(std::string_view text, char leadingChar)
+std::optional<Extended> NValEditNumberReader::read(std::string_view text, char leadingChar)
 {
-    return read(text, leadingChar, false);
+    return parse(text, leadingChar, false);
 }
 
-std::optional<Extended> NValEditNumberReader::ReadSaturated(std::string_view text, char leadingChar)
+std::optional<Extended> NValEditNumberReader::readSaturated(std::string_view text, char leadingChar)
 {
-    return read(text, leadingChar, true);
+    return parse(text, leadingChar, true);
 }
 
-std::optional<Extended> NValEditNumberReader::read(std::string_view text, char leadingChar, bool saturate)
+std::optional<Extended> NValEditNumberReader::parse(std::string_view text, char leadingChar, bool saturate)
 {
     if (text.empty())
         return std::nullopt;
@@ -100,7 +100,9 @@ std::optional<Extended> NValEditNumberReader::read(std::string_view text, char l
     const bool dropLeading = leadingChar != ' ' ? first == leadingChar : (first == '$' || first == '\\');
     std::string s = dropLeading ? half->substr(1) : *half;
 
-    // Positions count from 1, as the separator rule is stated that way.
+    // Positions count from 1, the point's is one past the end when there is
+    // none: a separator stands a multiple of four places before the point,
+    // never first and never after the point.
     const std::size_t length = s.size();
     const std::size_t pointPos = s.find('.') == std::string::npos ? length + 1 : s.find('.') + 1;
     std::size_t separators = 0;

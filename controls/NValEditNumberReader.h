@@ -14,14 +14,14 @@ class NValEditNumberReader {
 public:
     // leadingChar: the field's LeadingChar (a space when it has none).
     // nullopt when the text is not a number (the field then takes 0).
-    static std::optional<Extended> Read(std::string_view text, char leadingChar);
-    // Like Read, but a number too large for the type reads as the type's
+    static std::optional<Extended> read(std::string_view text, char leadingChar);
+    // Like read, but a number too large for the type reads as the type's
     // largest value of its sign instead of as no number, for readers that
     // cut a too large value down to their limit.
-    static std::optional<Extended> ReadSaturated(std::string_view text, char leadingChar);
+    static std::optional<Extended> readSaturated(std::string_view text, char leadingChar);
 
 private:
-    static std::optional<Extended> read(std::string_view text, char leadingChar, bool saturate);
+    static std::optional<Extended> parse(std::string_view text, char leadingChar, bool saturate);
 };
 
 } // namespace kalvio

@@ -23,18 +23,18 @@ namespace {
 // Height of a window border in pixels; the frame lines are one pixel.
 constexpr int kBorderHeight = 1;
 
-QColor SystemColor(const QWidget &widget, QPalette::ColorRole role)
+QColor systemColor(const QWidget &widget, QPalette::ColorRole role)
 {
     // The frame and emboss colours stay the same whether the window is active
     // or the label enabled; only the text changes its look when disabled.
     return widget.palette().color(QPalette::Active, role);
 }
 
-// Draws a polyline of horizontal and vertical segments the way the frame was
-// designed: every point but the last is drawn, and a later line overwrites
-// the pixels of an earlier one.  Pixel runs are filled directly so no pen
+// Draws a polyline of horizontal and vertical segments: every point but the
+// last is drawn, and a later line overwrites the pixels of an earlier one, so
+// the frame's corners take the colour of the line drawn last.  Pixel runs are filled directly so no pen
 // width, cap or antialiasing can move a pixel.
-void DrawPolyline(QPainter &painter, std::initializer_list<QPoint> points, const QColor &color)
+void drawPolyline(QPainter &painter, std::initializer_list<QPoint> points, const QColor &color)
 {
     const QPoint *from = points.begin();
     for (const QPoint *to = from + 1; to != points.end(); from = to, ++to) {
@@ -54,7 +54,7 @@ void DrawPolyline(QPainter &painter, std::initializer_list<QPoint> points, const
 // size; IPA's ascent plus descent is about 1.08 em and would make every label
 // a pixel taller than the window's layout expects.  So the font's pixel size
 // stands for the cell height, and the metrics only when there is none.
-int CellHeight(const QFont &font)
+int cellHeight(const QFont &font)
 {
     const int pixels = QFontInfo(font).pixelSize();
     return pixels > 0 ? pixels : QFontMetrics(font).height();
@@ -75,113 +75,113 @@ NValLabel::~NValLabel() = default;
 
 void NValLabel::beginLoading()
 {
-    m_loading = true;
+    loading_ = true;
 }
 
 void NValLabel::loaded()
 {
-    m_loading = false;
+    loading_ = false;
     fitHeight();
 }
 
 Extended NValLabel::Value() const
 {
-    return m_model.Value();
+    return model_.Value();
 }
 
 void NValLabel::setValue(Extended value)
 {
-    textChanged(m_model.setValue(value));
+    textChanged(model_.setValue(value));
 }
 
 int NValLabel::FixDecimal() const
 {
-    return m_model.FixDecimal();
+    return model_.FixDecimal();
 }
 
 void NValLabel::setFixDecimal(int decimals)
 {
-    textChanged(m_model.setFixDecimal(decimals));
+    textChanged(model_.setFixDecimal(decimals));
 }
 
 bool NValLabel::PutAComma() const
 {
-    return m_model.PutAComma();
+    return model_.PutAComma();
 }
 
 void NValLabel::setPutAComma(bool on)
 {
-    textChanged(m_model.setPutAComma(on));
+    textChanged(model_.setPutAComma(on));
 }
 
 bool NValLabel::ZeroDisplay() const
 {
-    return m_model.ZeroDisplay();
+    return model_.ZeroDisplay();
 }
 
 void NValLabel::setZeroDisplay(bool on)
 {
-    textChanged(m_model.setZeroDisplay(on));
+    textChanged(model_.setZeroDisplay(on));
 }
 
 char NValLabel::LeadingChar() const
 {
-    return m_model.LeadingChar();
+    return model_.LeadingChar();
 }
 
 void NValLabel::setLeadingChar(char ch)
 {
-    textChanged(m_model.setLeadingChar(ch));
+    textChanged(model_.setLeadingChar(ch));
 }
 
 TAlignment NValLabel::Alignment() const
 {
-    return m_alignment;
+    return alignment_;
 }
 
 void NValLabel::setAlignment(TAlignment alignment)
 {
-    if (alignment == m_alignment)
+    if (alignment == alignment_)
         return;
-    m_alignment = alignment;
+    alignment_ = alignment;
     redrawText();
 }
 
 TTextLayout NValLabel::Layout() const
 {
-    return m_layout;
+    return layout_;
 }
 
-void NValLabel::setLayout(TTextLayout layout)
+void NValLabel::setTextLayout(TTextLayout layout)
 {
-    if (layout == m_layout)
+    if (layout == layout_)
         return;
-    m_layout = layout;
+    layout_ = layout;
     redrawText();
 }
 
 bool NValLabel::AutoSize() const
 {
-    return m_autoSize;
+    return autoSize_;
 }
 
 void NValLabel::setAutoSize(bool on)
 {
-    if (on == m_autoSize)
+    if (on == autoSize_)
         return;
-    m_autoSize = on;
+    autoSize_ = on;
     fitHeight();
 }
 
 bool NValLabel::Ctl3D() const
 {
-    return m_ctl3D;
+    return ctl3D_;
 }
 
 void NValLabel::setCtl3D(bool on)
 {
     // Shows through the new height, or at the next full repaint.
-    m_ctl3D = on;
+    ctl3D_ = on;
     fitHeight();
 }
 
@@ -212,10 +212,10 @@ void NValLabel::setColor(const QColor &color)
 
 QString NValLabel::text() const
 {
-    return QString::fromStdString(m_model.Text());
+    return QString::fromStdString(model_.text());
 }
 
-QString NValLabel::DisplayText() const
+QString NValLabel::displayText() const
 {
     return text();
 }
@@ -226,7 +226,7 @@ QRect NValLabel::textRect() const
         return rect();
     const int w = width();
     const int h = height();
-    if (m_ctl3D)
+    if (ctl3D_)
         return QRect(QPoint(4, 3), QPoint(w - 6, h - 4));
     return QRect(QPoint(1, 1), QPoint(w - 3, h - 3));
 }
@@ -237,7 +237,7 @@ void NValLabel::textChanged(bool changed)
         return;
     redrawText();
     if (QAccessible::isActive()) {
-        QAccessibleValueChangeEvent event(this, DisplayText());
+        QAccessibleValueChangeEvent event(this, displayText());
         QAccessible::updateAccessibility(&event);
     }
 }
@@ -260,10 +260,10 @@ void NValLabel::redrawText()
 
 void NValLabel::fitHeight()
 {
-    if (m_loading || !m_autoSize)
+    if (loading_ || !autoSize_)
         return;
-    const int extra = (m_ctl3D ? 8 : 6) * kBorderHeight;
-    const int newHeight = CellHeight(font()) + extra;
+    const int extra = (ctl3D_ ? 8 : 6) * kBorderHeight;
+    const int newHeight = cellHeight(font()) + extra;
     if (newHeight == height())
         redrawText();
     else
@@ -273,7 +273,7 @@ void NValLabel::fitHeight()
 int NValLabel::textFlags() const
 {
     int flags = Qt::TextSingleLine | Qt::TextShowMnemonic | Qt::AlignAbsolute;
-    switch (m_alignment) {
+    switch (alignment_) {
     case taLeftJustify:
         flags |= Qt::AlignLeft;
         break;
@@ -284,7 +284,7 @@ int NValLabel::textFlags() const
         flags |= Qt::AlignHCenter;
         break;
     }
-    switch (m_layout) {
+    switch (layout_) {
     case tlTop:
         flags |= Qt::AlignTop;
         break;
@@ -302,21 +302,21 @@ void NValLabel::drawFrame(QPainter &painter) const
 {
     const int r = width() - 1;
     const int b = height() - 1;
-    if (m_ctl3D) {
-        DrawPolyline(painter, {{0, 0}, {0, b}, {r, b}, {r, 0}, {0, 0}}, SystemColor(*this, QPalette::Light));
-        DrawPolyline(painter, {{0, b}, {0, 0}, {r, 0}}, SystemColor(*this, QPalette::Dark));
-        DrawPolyline(painter, {{1, 1}, {1, b - 1}, {r - 1, b - 1}, {r - 1, 1}, {1, 1}},
-                     SystemColor(*this, QPalette::Midlight));
-        DrawPolyline(painter, {{1, b - 1}, {1, 1}, {r - 1, 1}}, SystemColor(*this, QPalette::Shadow));
+    if (ctl3D_) {
+        drawPolyline(painter, {{0, 0}, {0, b}, {r, b}, {r, 0}, {0, 0}}, systemColor(*this, QPalette::Light));
+        drawPolyline(painter, {{0, b}, {0, 0}, {r, 0}}, systemColor(*this, QPalette::Dark));
+        drawPolyline(painter, {{1, 1}, {1, b - 1}, {r - 1, b - 1}, {r - 1, 1}, {1, 1}},
+                     systemColor(*this, QPalette::Midlight));
+        drawPolyline(painter, {{1, b - 1}, {1, 1}, {r - 1, 1}}, systemColor(*this, QPalette::Shadow));
     } else {
-        DrawPolyline(painter, {{0, 0}, {0, b}, {r, b}, {r, 0}, {0, 0}},
-                     SystemColor(*this, QPalette::WindowText));
+        drawPolyline(painter, {{0, 0}, {0, b}, {r, b}, {r, 0}, {0, 0}},
+                     systemColor(*this, QPalette::WindowText));
     }
 }
 
 void NValLabel::drawValueText(QPainter &painter, const QRect &rect) const
 {
-    const QString shown = DisplayText();
+    const QString shown = displayText();
     if (shown.isEmpty())
         return;
     const int flags = textFlags();
@@ -331,10 +331,10 @@ void NValLabel::drawValueText(QPainter &painter, const QRect &rect) const
         painter.restore();
     };
     if (isEnabled()) {
-        drawInto(rect, SystemColor(*this, QPalette::Text));
+        drawInto(rect, systemColor(*this, QPalette::Text));
     } else {
-        drawInto(rect.translated(1, 1), SystemColor(*this, QPalette::Light));
-        drawInto(rect, SystemColor(*this, QPalette::Dark));
+        drawInto(rect.translated(1, 1), systemColor(*this, QPalette::Light));
+        drawInto(rect, systemColor(*this, QPalette::Dark));
     }
 }
 
@@ -369,15 +369,15 @@ void NValLabel::changeEvent(QEvent *event)
 
 void NValLabel::mousePressEvent(QMouseEvent *event)
 {
-    m_pressed = event->button() == Qt::LeftButton;
+    pressed_ = event->button() == Qt::LeftButton;
     event->accept();
 }
 
 void NValLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     const bool click =
-        m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_pressed = false;
+        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
     event->accept();
     if (click)
         emit clicked();
@@ -386,7 +386,7 @@ void NValLabel::mouseReleaseEvent(QMouseEvent *event)
 void NValLabel::mouseDoubleClickEvent(QMouseEvent *event)
 {
     // The release that ends a double click is no click of its own.
-    m_pressed = false;
+    pressed_ = false;
     event->accept();
     if (event->button() == Qt::LeftButton)
         emit doubleClicked();

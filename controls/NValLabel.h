@@ -1,8 +1,6 @@
 // The numeric display label: a self-painting widget showing one number in a
-// sunken frame, formatted by its display properties.
-//
-// AGREED PUBLIC SURFACE (used by the main window); the owner of this class
-// may add to it but keeps these signatures.
+// sunken frame, formatted by its display properties.  The property getters
+// keep the component's documented names (Value, Alignment, Layout, ...).
 #pragma once
 
 #include <QColor>
@@ -45,7 +43,8 @@ public:
     TAlignment Alignment() const;
     void setAlignment(TAlignment alignment);
     TTextLayout Layout() const;
-    void setLayout(TTextLayout layout);
+    // Not setLayout: that name is QWidget's, for a layout manager.
+    void setTextLayout(TTextLayout layout);
     bool AutoSize() const;
     virtual void setAutoSize(bool on);
     bool Ctl3D() const;
@@ -59,7 +58,7 @@ public:
     QString text() const;
 
     // The text to draw; the label's own version is text() unchanged.
-    virtual QString DisplayText() const;
+    virtual QString displayText() const;
 
     // Where the text goes: inside the frame, or the whole label when transparent.
     QRect textRect() const;
@@ -87,13 +86,13 @@ private:
     void drawFrame(QPainter &painter) const;
     void drawValueText(QPainter &painter, const QRect &rect) const;
 
-    NValLabelModel m_model;
-    TAlignment m_alignment = taRightJustify;
-    TTextLayout m_layout = tlCenter;
-    bool m_autoSize = true;
-    bool m_ctl3D = true;
-    bool m_loading = false;
-    bool m_pressed = false;
+    NValLabelModel model_;
+    TAlignment alignment_ = taRightJustify;
+    TTextLayout layout_ = tlCenter;
+    bool autoSize_ = true;
+    bool ctl3D_ = true;
+    bool loading_ = false;
+    bool pressed_ = false;
 };
 
 } // namespace kalvio

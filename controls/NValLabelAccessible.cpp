@@ -18,7 +18,7 @@ NValLabel *NValLabelAccessible::label() const
 QString NValLabelAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value)
-        return label()->DisplayText();
+        return label()->displayText();
     return QAccessibleWidget::text(t);
 }
 

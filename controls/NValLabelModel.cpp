@@ -13,7 +13,7 @@ namespace {
 // The leading character is a byte of the Japanese code page; the text is
 // UTF-8.  Bytes that are no character on their own (lead bytes, unassigned
 // codes) become the replacement character rather than broken UTF-8.
-std::string PrefixText(char leadingChar)
+std::string prefixText(char leadingChar)
 {
     const auto code = static_cast<unsigned char>(leadingChar);
     if (code == ' ')
@@ -30,45 +30,45 @@ std::string PrefixText(char leadingChar)
 
 } // namespace
 
-std::string NValLabelModel::Format(Extended value, int fixDecimal, bool putAComma, bool zeroDisplay,
+std::string NValLabelModel::format(Extended value, int fixDecimal, bool putAComma, bool zeroDisplay,
                                    char leadingChar)
 {
     std::string number = LabelNumberText(value, fixDecimal, putAComma, zeroDisplay);
     if (value == 0) // a negative zero too: no prefix
         return number;
-    return PrefixText(leadingChar) + number;
+    return prefixText(leadingChar) + number;
 }
 
 bool NValLabelModel::reformat()
 {
-    std::string text = Format(m_value, m_fixDecimal, m_putAComma, m_zeroDisplay, m_leadingChar);
-    if (text == m_text)
+    std::string text = format(value_, fixDecimal_, putAComma_, zeroDisplay_, leadingChar_);
+    if (text == text_)
         return false;
-    m_text = std::move(text);
+    text_ = std::move(text);
     return true;
 }
 
 bool NValLabelModel::setValue(Extended value)
 {
-    m_value = value;
+    value_ = value;
     return reformat();
 }
 
 bool NValLabelModel::setFixDecimal(int decimals)
 {
-    m_fixDecimal = std::clamp(decimals, kFreeDecimals, kMaxFixDecimal);
+    fixDecimal_ = std::clamp(decimals, kFreeDecimals, kMaxFixDecimal);
     return reformat();
 }
 
 bool NValLabelModel::setPutAComma(bool on)
 {
-    m_putAComma = on;
+    putAComma_ = on;
     return reformat();
 }
 
 bool NValLabelModel::setZeroDisplay(bool on)
 {
-    m_zeroDisplay = on;
+    zeroDisplay_ = on;
     return reformat();
 }
 
@@ -76,7 +76,7 @@ bool NValLabelModel::setLeadingChar(char ch)
 {
     if (static_cast<unsigned char>(ch) < 0x20)
         return false;
-    m_leadingChar = ch;
+    leadingChar_ = ch;
     return reformat();
 }
 

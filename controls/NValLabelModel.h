@@ -16,33 +16,33 @@ public:
     // Every setter reformats the text from the stored value and returns true
     // only when the text came out different, so the widget redraws nothing
     // for an unchanged text.
-    Extended Value() const { return m_value; }
+    Extended Value() const { return value_; }
     bool setValue(Extended value);
-    int FixDecimal() const { return m_fixDecimal; }
+    int FixDecimal() const { return fixDecimal_; }
     bool setFixDecimal(int decimals); // clamped to -1..14
-    bool PutAComma() const { return m_putAComma; }
+    bool PutAComma() const { return putAComma_; }
     bool setPutAComma(bool on);
-    bool ZeroDisplay() const { return m_zeroDisplay; }
+    bool ZeroDisplay() const { return zeroDisplay_; }
     bool setZeroDisplay(bool on);
-    char LeadingChar() const { return m_leadingChar; }
+    char LeadingChar() const { return leadingChar_; }
     bool setLeadingChar(char ch); // a control character is ignored
 
     // The label's text (UTF-8); empty until the first formatting.
-    const std::string &Text() const { return m_text; }
+    const std::string &text() const { return text_; }
 
     // The text the display properties give for a value.
-    static std::string Format(Extended value, int fixDecimal, bool putAComma, bool zeroDisplay,
+    static std::string format(Extended value, int fixDecimal, bool putAComma, bool zeroDisplay,
                               char leadingChar);
 
 private:
     bool reformat();
 
-    Extended m_value = 0;
-    int m_fixDecimal = kFreeDecimals;
-    bool m_putAComma = true;
-    bool m_zeroDisplay = false;
-    char m_leadingChar = ' ';
-    std::string m_text;
+    Extended value_ = 0;
+    int fixDecimal_ = kFreeDecimals;
+    bool putAComma_ = true;
+    bool zeroDisplay_ = false;
+    char leadingChar_ = ' ';
+    std::string text_;
 };
 
 } // namespace kalvio

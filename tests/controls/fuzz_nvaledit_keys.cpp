@@ -66,27 +66,27 @@ private:
 
 void checkInvariants(const NValEditModel &m)
 {
-    if (m.Loading())
+    if (m.loading())
         return;
     const Extended value = m.Value();
     using std::abs;
     using std::isnan;
     check(!isnan(value));
-    check(abs(value) <= m.MaxMagnitude());
+    check(abs(value) <= m.maxMagnitude());
     if (!m.PrmtNegative()) {
         check(value >= 0);
-        check(!m.MinusEntered());
+        check(!m.minusEntered());
     }
     if (value < 0)
-        check(m.MinusEntered()); // the sign shown and the number agree
-    check(m.DigitCount() >= 0 && m.DigitCount() <= m.MaxDigits());
-    check(m.DecimalCount() >= 0);
-    if (m.DecimalCount() > 0)
-        check(m.PointEntered());
+        check(m.minusEntered()); // the sign shown and the number agree
+    check(m.digitCount() >= 0 && m.digitCount() <= m.MaxDigits());
+    check(m.decimalCount() >= 0);
+    if (m.decimalCount() > 0)
+        check(m.pointEntered());
     if (m.FixDecimal() >= 0)
-        check(m.DecimalCount() <= m.FixDecimal());
-    check(m.Text() == m.BuildText(m.ShownValue()));
-    check(m.SelStart() >= 0 && m.SelLength() >= 0);
+        check(m.decimalCount() <= m.FixDecimal());
+    check(m.text() == m.buildText(m.shownValue()));
+    check(m.selStart() >= 0 && m.selLength() >= 0);
     check(m.MaxDigits() >= 1 && m.MaxDigits() <= 15 && m.FixDecimal() >= -1 &&
           m.FixDecimal() < m.MaxDigits());
 }
@@ -206,7 +206,7 @@ void step(NValEditModel &m, NValEditInput &input, Input &in)
             input.copy();
             break;
         default:
-            if (m.Loading())
+            if (m.loading())
                 m.loaded();
             else
                 m.beginLoading();

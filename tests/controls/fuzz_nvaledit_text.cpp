@@ -28,21 +28,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         NValEditModel field;
         field.setZeroDisplay(true);
         field.setLeadingChar(leading);
-        const std::optional<Extended> read = field.ReadNumber(text);
-        const Extended value = field.TextToValue(text);
+        const std::optional<Extended> read = field.readNumber(text);
+        const Extended value = field.textToValue(text);
         check(read ? value == *read : value == 0);
         using std::isfinite;
         check(isfinite(value));
 
         field.setValue(value);
-        const std::string shown = field.Text();
+        const std::string shown = field.text();
         using std::abs;
-        if (abs(field.Value()) < field.ZeroLimit())
+        if (abs(field.Value()) < field.zeroLimit())
             continue; // "-0" for a tiny negative reads as plain zero
-        const std::optional<Extended> again = field.ReadNumber(shown);
+        const std::optional<Extended> again = field.readNumber(shown);
         check(again.has_value());
         field.setValue(*again);
-        check(field.ReadNumber(field.Text()).has_value());
+        check(field.readNumber(field.text()).has_value());
     }
     return 0;
 }

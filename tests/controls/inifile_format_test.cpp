@@ -113,53 +113,66 @@ TEST_P(IniReadTest, ReadsTheNumberOrTheDefault)
     EXPECT_EQ(IniFile(path()).readInteger(GetParam().section, GetParam().key, kDefault), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, IniReadTest,
-    ::testing::Values(value("plain", "500", 500), value("negative", "-20", -20), value("zero", "0", 0),
-                      value("blanksAround", " 7 ", 7), value("tabsAround", "\t-7\t", -7),
-                      value("leadingZeros", "007", 7), value("minusZero", "-0", 0),
-                      value("manyLeadingZeros", "000000000000000000000042", 42),
-                      value("largest", "2147483647", 2147483647),
-                      value("smallest", "-2147483648", std::numeric_limits<std::int32_t>::min()),
-                      value("letters", "abc", kDefault), value("empty", "", kDefault),
-                      value("onlyBlanks", "   ", kDefault), value("trailingLetters", "12abc", kDefault),
-                      value("tooLarge", "99999999999", kDefault), value("justAbove", "2147483648", kDefault),
-                      value("justBelow", "-2147483649", kDefault), value("plusSign", "+7", kDefault),
-                      value("onlyMinus", "-", kDefault), value("twoMinus", "--7", kDefault),
-                      value("hex", "0x10", kDefault), value("fraction", "1.5", kDefault),
-                      value("separator", "1,000", kDefault), value("innerBlank", "7 8", kDefault),
-                      value("quoted", "\"7\"", kDefault), value("fullWidthDigits", "１２", kDefault),
-                      value("trailingComment", "7 ; top", kDefault)),
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Values, IniReadTest, ::testing::Values(
+    value("plain", "500", 500),
+    value("negative", "-20", -20),
+    value("zero", "0", 0),
+    value("blanksAround", " 7 ", 7),
+    value("tabsAround", "\t-7\t", -7),
+    value("leadingZeros", "007", 7),
+    value("minusZero", "-0", 0),
+    value("manyLeadingZeros", "000000000000000000000042", 42),
+    value("largest", "2147483647", 2147483647),
+    value("smallest", "-2147483648", std::numeric_limits<std::int32_t>::min()),
+    value("letters", "abc", kDefault),
+    value("empty", "", kDefault),
+    value("onlyBlanks", "   ", kDefault),
+    value("trailingLetters", "12abc", kDefault),
+    value("tooLarge", "99999999999", kDefault),
+    value("justAbove", "2147483648", kDefault),
+    value("justBelow", "-2147483649", kDefault),
+    value("plusSign", "+7", kDefault),
+    value("onlyMinus", "-", kDefault),
+    value("twoMinus", "--7", kDefault),
+    value("hex", "0x10", kDefault),
+    value("fraction", "1.5", kDefault),
+    value("separator", "1,000", kDefault),
+    value("innerBlank", "7 8", kDefault),
+    value("quoted", "\"7\"", kDefault),
+    value("fullWidthDigits", "１２", kDefault),
+    value("trailingComment", "7 ; top", kDefault)),
     [](const auto &info) { return std::string(info.param.name); });
+// clang-format on
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, IniReadTest,
-    ::testing::Values(
-        lookup("caseOfFile", "[FORM]\nForm1.Top=5\n", "form", "form1.top", 5),
-        lookup("caseOfCaller", "[form]\nform1.top=5\n", "Form", "FORM1.TOP", 5),
-        lookup("blanksAroundNames", "  [ form ]  \n\t form1.top \t= 5\n", "form", "form1.top", 5),
-        lookup("callerBlanks", "[form]\nform1.top=5\n", " form ", " form1.top\t", 5),
-        lookup("utf8Names", "[設定]\n位置=3\n", "設定", "位置", 3),
-        lookup("onlyAsciiFolds", "[Ä]\nk=3\n", "ä", "k", kDefault),
-        lookup("textAfterHeader", "[form] ; window\nform1.top=5\n", "form", "form1.top", 5),
-        lookup("missingSection", "[other]\nform1.top=5\n", "form", "form1.top", kDefault),
-        lookup("keyOfAnotherSection", "[form]\nx=1\n[other]\nform1.top=5\n", "form", "form1.top", kDefault),
-        lookup("keyBeforeAnySection", "form1.top=5\n[form]\n", "form", "form1.top", kDefault),
-        lookup("commentedOut", "[form]\n;form1.top=5\n", "form", "form1.top", kDefault),
-        lookup("unclosedHeader", "[form\nform1.top=5\n", "form", "form1.top", kDefault),
-        lookup("emptyHeader", "[]\nform1.top=5\n", "", "form1.top", kDefault),
-        lookup("lineWithoutEquals", "[form]\nform1.top\nform1.top=5\n", "form", "form1.top", 5),
-        lookup("firstKeyWins", "[form]\nk=1\nk=2\n", "form", "k", 1),
-        lookup("firstSectionWins", "[form]\nx=1\n[FORM]\nk=3\n", "form", "k", kDefault),
-        lookup("crOnly", "[a]\rk=1\r[form]\rk=5\r", "form", "k", 5),
-        lookup("crlf", "[a]\r\nk=1\r\n[form]\r\nk=5\r\n", "form", "k", 5),
-        lookup("noFinalNewline", "[form]\nk=5", "form", "k", 5),
-        lookup("byteOrderMark", "\xEF\xBB\xBF[form]\nk=5\n", "form", "k", 5),
-        lookup("nulBytes", bytes("[x]\n\0\0=1\n[form]\nk=5\n"), "form", "k", 5),
-        lookup("emptyFile", "", "form", "k", kDefault),
-        lookup("emptyKey", "[form]\n=5\n", "form", "", kDefault),
-        lookup("keyHoldingEquals", "[form]\na=b=5\n", "form", "a=b", kDefault)),
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Names, IniReadTest, ::testing::Values(
+    lookup("caseOfFile", "[FORM]\nForm1.Top=5\n", "form", "form1.top", 5),
+    lookup("caseOfCaller", "[form]\nform1.top=5\n", "Form", "FORM1.TOP", 5),
+    lookup("blanksAroundNames", "  [ form ]  \n\t form1.top \t= 5\n", "form", "form1.top", 5),
+    lookup("callerBlanks", "[form]\nform1.top=5\n", " form ", " form1.top\t", 5),
+    lookup("utf8Names", "[設定]\n位置=3\n", "設定", "位置", 3),
+    lookup("onlyAsciiFolds", "[Ä]\nk=3\n", "ä", "k", kDefault),
+    lookup("textAfterHeader", "[form] ; window\nform1.top=5\n", "form", "form1.top", 5),
+    lookup("missingSection", "[other]\nform1.top=5\n", "form", "form1.top", kDefault),
+    lookup("keyOfAnotherSection", "[form]\nx=1\n[other]\nform1.top=5\n", "form", "form1.top", kDefault),
+    lookup("keyBeforeAnySection", "form1.top=5\n[form]\n", "form", "form1.top", kDefault),
+    lookup("commentedOut", "[form]\n;form1.top=5\n", "form", "form1.top", kDefault),
+    lookup("unclosedHeader", "[form\nform1.top=5\n", "form", "form1.top", kDefault),
+    lookup("emptyHeader", "[]\nform1.top=5\n", "", "form1.top", kDefault),
+    lookup("lineWithoutEquals", "[form]\nform1.top\nform1.top=5\n", "form", "form1.top", 5),
+    lookup("firstKeyWins", "[form]\nk=1\nk=2\n", "form", "k", 1),
+    lookup("firstSectionWins", "[form]\nx=1\n[FORM]\nk=3\n", "form", "k", kDefault),
+    lookup("crOnly", "[a]\rk=1\r[form]\rk=5\r", "form", "k", 5),
+    lookup("crlf", "[a]\r\nk=1\r\n[form]\r\nk=5\r\n", "form", "k", 5),
+    lookup("noFinalNewline", "[form]\nk=5", "form", "k", 5),
+    lookup("byteOrderMark", "\xEF\xBB\xBF[form]\nk=5\n", "form", "k", 5),
+    lookup("nulBytes", bytes("[x]\n\0\0=1\n[form]\nk=5\n"), "form", "k", 5),
+    lookup("emptyFile", "", "form", "k", kDefault),
+    lookup("emptyKey", "[form]\n=5\n", "form", "", kDefault),
+    lookup("keyHoldingEquals", "[form]\na=b=5\n", "form", "a=b", kDefault)),
     [](const auto &info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(IniFileTest, UnreadableTargetsReadAsTheDefault)
 {
@@ -200,45 +213,36 @@ TEST_P(IniWriteTest, ChangesOnlyTheKeysLine)
     EXPECT_EQ(ini.readInteger(QString::fromUtf8(c.section), QString::fromUtf8(c.key), kDefault), c.value);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Writes, IniWriteTest,
-    ::testing::Values(
-        WriteCase{"newFile", "", "form", "form1.top", 500, "[form]\nform1.top=500\n"},
-        WriteCase{"callersSpelling", "", " Form ", "Form1.Top", 5, "[Form]\nForm1.Top=5\n"},
-        WriteCase{"replace", "[form]\nform1.top=80\n", "form", "form1.top", 500, "[form]\nform1.top=500\n"},
-        WriteCase{"replaceKeepsBlanksAndCase", "[Form]\r\n  Form1.Top =  80 \r\n", "form", "form1.top", 500,
-                  "[Form]\r\n  Form1.Top =  500 \r\n"},
-        WriteCase{"replaceEmptyValue", "[form]\nform1.top=\nx=1\n", "form", "form1.top", 5,
-                  "[form]\nform1.top=5\nx=1\n"},
-        WriteCase{"replaceGarbage", "[form]\nform1.top=12abc\n", "form", "form1.top", -5,
-                  "[form]\nform1.top=-5\n"},
-        WriteCase{"smallest", "", "s", "k", std::numeric_limits<std::int32_t>::min(), "[s]\nk=-2147483648\n"},
-        WriteCase{"zero", "[s]\nk=000\n", "s", "k", 0, "[s]\nk=0\n"},
-        WriteCase{"addAfterLastKeyBeforeBlanksAndComments", "[form]\na=1\n\n; next\n[x]\n", "form", "k", 5,
-                  "[form]\na=1\nk=5\n\n; next\n[x]\n"},
-        WriteCase{"addToSectionWithoutKeys", "[form]\n\n[x]\ny=1\n", "form", "k", 5,
-                  "[form]\nk=5\n\n[x]\ny=1\n"},
-        WriteCase{"addSectionAtEnd", "; top\r\n[x]\r\ny=1\r\n", "form", "k", 5,
-                  "; top\r\n[x]\r\ny=1\r\n[form]\r\nk=5\r\n"},
-        WriteCase{"addSectionNoFinalNewline", "[x]\ny=1", "form", "k", 5, "[x]\ny=1\n[form]\nk=5"},
-        WriteCase{"addKeyNoFinalNewline", "[form]\na=1", "form", "k", 5, "[form]\na=1\nk=5"},
-        WriteCase{"addKeyAfterHeaderWithoutNewline", "[form]", "form", "k", 5, "[form]\nk=5"},
-        WriteCase{"replaceNoFinalNewline", "[form]\r\nk=1", "form", "k", 5, "[form]\r\nk=5"},
-        WriteCase{"crOnly", "[form]\ra=1\r", "form", "k", 5, "[form]\ra=1\rk=5\r"},
-        // The new line takes the ending of the line before it; a lone CR would
-        // have joined the blank line's LF into one CRLF line ending.
-        WriteCase{"mixedEndings", "[form]\ra=1\n\n", "form", "k", 5, "[form]\ra=1\nk=5\n\n"},
-        WriteCase{"firstOfTwoKeys", "[form]\nk=1\nk=2\n", "form", "k", 5, "[form]\nk=5\nk=2\n"},
-        WriteCase{"firstOfTwoSections", "[form]\na=1\n[FORM]\nk=2\n", "form", "k", 5,
-                  "[form]\na=1\nk=5\n[FORM]\nk=2\n"},
-        WriteCase{"keyBeforeAnySection", "k=1\n", "form", "k", 5, "k=1\n[form]\nk=5\n"},
-        WriteCase{"byteOrderMarkOnly", "\xEF\xBB\xBF", "form", "k", 5, "\xEF\xBB\xBF[form]\nk=5\n"},
-        WriteCase{"byteOrderMarkKept", "\xEF\xBB\xBF[form]\r\nk=1\r\n", "form", "k", 5,
-                  "\xEF\xBB\xBF[form]\r\nk=5\r\n"},
-        WriteCase{"utf8Names", "[設定]\n", "設定", "位置", 3, "[設定]\n位置=3\n"},
-        WriteCase{"binaryElsewhere", bytes("\xFF\x00\x01\n[form]\nk=1\n"), "form", "k", 5,
-                  bytes("\xFF\x00\x01\n[form]\nk=5\n")}),
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Writes, IniWriteTest, ::testing::Values(
+    WriteCase{"newFile", "", "form", "form1.top", 500, "[form]\nform1.top=500\n"},
+    WriteCase{"callersSpelling", "", " Form ", "Form1.Top", 5, "[Form]\nForm1.Top=5\n"},
+    WriteCase{"replace", "[form]\nform1.top=80\n", "form", "form1.top", 500, "[form]\nform1.top=500\n"},
+    WriteCase{"replaceKeepsBlanksAndCase", "[Form]\r\n  Form1.Top =  80 \r\n", "form", "form1.top", 500, "[Form]\r\n  Form1.Top =  500 \r\n"},
+    WriteCase{"replaceEmptyValue", "[form]\nform1.top=\nx=1\n", "form", "form1.top", 5, "[form]\nform1.top=5\nx=1\n"},
+    WriteCase{"replaceGarbage", "[form]\nform1.top=12abc\n", "form", "form1.top", -5, "[form]\nform1.top=-5\n"},
+    WriteCase{"smallest", "", "s", "k", std::numeric_limits<std::int32_t>::min(), "[s]\nk=-2147483648\n"},
+    WriteCase{"zero", "[s]\nk=000\n", "s", "k", 0, "[s]\nk=0\n"},
+    WriteCase{"addAfterLastKeyBeforeBlanksAndComments", "[form]\na=1\n\n; next\n[x]\n", "form", "k", 5, "[form]\na=1\nk=5\n\n; next\n[x]\n"},
+    WriteCase{"addToSectionWithoutKeys", "[form]\n\n[x]\ny=1\n", "form", "k", 5, "[form]\nk=5\n\n[x]\ny=1\n"},
+    WriteCase{"addSectionAtEnd", "; top\r\n[x]\r\ny=1\r\n", "form", "k", 5, "; top\r\n[x]\r\ny=1\r\n[form]\r\nk=5\r\n"},
+    WriteCase{"addSectionNoFinalNewline", "[x]\ny=1", "form", "k", 5, "[x]\ny=1\n[form]\nk=5"},
+    WriteCase{"addKeyNoFinalNewline", "[form]\na=1", "form", "k", 5, "[form]\na=1\nk=5"},
+    WriteCase{"addKeyAfterHeaderWithoutNewline", "[form]", "form", "k", 5, "[form]\nk=5"},
+    WriteCase{"replaceNoFinalNewline", "[form]\r\nk=1", "form", "k", 5, "[form]\r\nk=5"},
+    WriteCase{"crOnly", "[form]\ra=1\r", "form", "k", 5, "[form]\ra=1\rk=5\r"},
+    // The new line takes the ending of the line before it; a lone CR would
+    // have joined the blank line's LF into one CRLF line ending.
+    WriteCase{"mixedEndings", "[form]\ra=1\n\n", "form", "k", 5, "[form]\ra=1\nk=5\n\n"},
+    WriteCase{"firstOfTwoKeys", "[form]\nk=1\nk=2\n", "form", "k", 5, "[form]\nk=5\nk=2\n"},
+    WriteCase{"firstOfTwoSections", "[form]\na=1\n[FORM]\nk=2\n", "form", "k", 5, "[form]\na=1\nk=5\n[FORM]\nk=2\n"},
+    WriteCase{"keyBeforeAnySection", "k=1\n", "form", "k", 5, "k=1\n[form]\nk=5\n"},
+    WriteCase{"byteOrderMarkOnly", "\xEF\xBB\xBF", "form", "k", 5, "\xEF\xBB\xBF[form]\nk=5\n"},
+    WriteCase{"byteOrderMarkKept", "\xEF\xBB\xBF[form]\r\nk=1\r\n", "form", "k", 5, "\xEF\xBB\xBF[form]\r\nk=5\r\n"},
+    WriteCase{"utf8Names", "[設定]\n", "設定", "位置", 3, "[設定]\n位置=3\n"},
+    WriteCase{"binaryElsewhere", bytes("\xFF\x00\x01\n[form]\nk=1\n"), "form", "k", 5, bytes("\xFF\x00\x01\n[form]\nk=5\n")}),
     [](const auto &info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(IniFileTest, CommentsAndUnknownSectionsStayByteForByte)
 {
@@ -264,11 +268,23 @@ TEST_F(IniFileTest, NamesThatCouldNotBeReadBackAreRefusedAndTheFileKept)
     const QByteArray before = "[form]\nk=1\n";
     put(before);
     const IniFile ini(path());
+    // clang-format off
     const struct {
         const char *section;
         const char *key;
-    } refused[] = {{"", "k"},       {"  ", "k"},    {"a]b", "k"},   {"a\nb", "k"},    {"form", ""},
-                   {"form", "a=b"}, {"form", "[k"}, {"form", ";k"}, {"form", "a\rb"}, {"form", "a\nb"}};
+    } refused[] = {
+        {"", "k"},
+        {"  ", "k"},
+        {"a]b", "k"},
+        {"a\nb", "k"},
+        {"form", ""},
+        {"form", "a=b"},
+        {"form", "[k"},
+        {"form", ";k"},
+        {"form", "a\rb"},
+        {"form", "a\nb"},
+    };
+    // clang-format on
     for (const auto &r : refused) {
         SCOPED_TRACE(std::string(r.section) + " / " + r.key);
         EXPECT_THROW(ini.writeInteger(QString::fromUtf8(r.section), QString::fromUtf8(r.key), 5),

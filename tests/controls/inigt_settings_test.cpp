@@ -2,7 +2,7 @@
 // main window reads it at start and writes it when it closes.
 #include "controls/IniGT.h"
 
-#include "inigt_test_support.h"
+#include "IniGTTestSupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -50,7 +50,7 @@ TEST_F(IniGTSettingsTest, FirstStartUsesDefaultsAndClosingCreatesTheFileTopFirst
 {
     IniGT ini(exe());
     load(ini);
-    EXPECT_EQ(ini.ResolvedPath(), settings());
+    EXPECT_EQ(ini.resolvedPath(), settings());
     EXPECT_EQ(ini.ReadInteger(kSection, kTop, 80), 80);
     EXPECT_EQ(ini.ReadInteger(kSection, kLeft, 80), 80);
     EXPECT_FALSE(QFile::exists(settings()));
@@ -118,14 +118,14 @@ TEST_F(IniGTSettingsTest, AFailedWriteReachesTheCallerAndChangesNothing)
     IniGT ini(dir_.filePath(QStringLiteral("missing/kalvio")));
     load(ini);
     const QString path = dir_.filePath(QStringLiteral("missing/Kalvio.ini"));
-    ASSERT_EQ(ini.ResolvedPath(), path);
+    ASSERT_EQ(ini.resolvedPath(), path);
     try {
         ini.WriteInteger(kSection, kTop, 500);
         ADD_FAILURE() << "the write should have failed";
     } catch (const IniWriteError &error) {
         EXPECT_EQ(std::string(error.what()), (path + QStringLiteral(" に書き込めません")).toStdString());
     }
-    EXPECT_EQ(ini.ResolvedPath(), path);
+    EXPECT_EQ(ini.resolvedPath(), path);
     EXPECT_EQ(ini.FileName().toStdString(), "Kalvio.ini");
     EXPECT_EQ(ini.ReadInteger(kSection, kTop, 80), 80);
 }

@@ -2,7 +2,7 @@
 // program cannot be written (an installed program).
 #include "controls/IniGT.h"
 
-#include "inigt_test_support.h"
+#include "IniGTTestSupport.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -58,17 +58,17 @@ TEST_F(IniGTUserCopyTest, AProtectedFolderReadsTheFileThereUntilTheFirstWriteMak
     putFile(beside(), shipped);
     IniGT ini(exe());
     load(ini);
-    EXPECT_EQ(ini.ResolvedPath(), beside());
-    EXPECT_EQ(ini.UserCopyPath(), copy());
-    EXPECT_EQ(ini.ReadPath(), beside());
-    EXPECT_EQ(ini.WritePath(), copy());
+    EXPECT_EQ(ini.resolvedPath(), beside());
+    EXPECT_EQ(ini.userCopyPath(), copy());
+    EXPECT_EQ(ini.readPath(), beside());
+    EXPECT_EQ(ini.writePath(), copy());
     EXPECT_EQ(ini.ReadInteger(kSection, kTop, 80), 7);
 
     ini.WriteInteger(kSection, kTop, 141);
     ini.WriteInteger(kSection, kLeft, 289);
     EXPECT_EQ(fileContents(copy()), "[form]\nform1.top=141\nform1.left=289\n");
     EXPECT_EQ(fileContents(beside()), shipped) << "the file beside the program is left alone";
-    EXPECT_EQ(ini.ReadPath(), copy());
+    EXPECT_EQ(ini.readPath(), copy());
 
     // The next run of the same user finds the copy.
     IniGT next(exe());
@@ -111,14 +111,14 @@ TEST_F(IniGTUserCopyTest, ABareNameOrNoUserFolderHasNoCopy)
     IniGT off(exe());
     off.setDefaultDir(ddApplication);
     off.loaded();
-    EXPECT_EQ(off.UserCopyPath(), QString());
-    EXPECT_EQ(off.WritePath(), beside());
+    EXPECT_EQ(off.userCopyPath(), QString());
+    EXPECT_EQ(off.writePath(), beside());
 
     IniGT bare(exe());
     load(bare);
     bare.setDefaultDir(ddNone);
-    EXPECT_EQ(bare.UserCopyPath(), QString());
-    EXPECT_EQ(bare.WritePath(), QStringLiteral("Kalvio.ini"));
+    EXPECT_EQ(bare.userCopyPath(), QString());
+    EXPECT_EQ(bare.writePath(), QStringLiteral("Kalvio.ini"));
 }
 
 // The platform's own check: a program under /usr never writes beside itself,
@@ -131,13 +131,13 @@ TEST(IniGTPlatformFolderTest, InstalledUnderUsrWritesTheCopy)
     IniGT installed(QStringLiteral("/usr/bin/kalvio"));
     installed.loaded();
     installed.setUserCopyFolder(userFolder);
-    EXPECT_EQ(installed.WritePath(), userFolder + QStringLiteral("/Kalvio.ini"));
+    EXPECT_EQ(installed.writePath(), userFolder + QStringLiteral("/Kalvio.ini"));
 
     QTemporaryDir portable;
     IniGT copied(portable.filePath(QStringLiteral("kalvio")));
     copied.loaded();
     copied.setUserCopyFolder(userFolder);
-    EXPECT_EQ(copied.WritePath(), portable.filePath(QStringLiteral("Kalvio.ini")));
+    EXPECT_EQ(copied.writePath(), portable.filePath(QStringLiteral("Kalvio.ini")));
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <vector>
 
-#include "nvaledit_test_support.h"
+#include "NValEditTestSupport.h"
 
 namespace kalvio::test {
 namespace {
@@ -87,27 +87,24 @@ TEST_P(NValEditKeyScript, TextAfterEachKey)
 {
     const ScriptCase &c = GetParam();
     CountingModel f;
-    f.load(c.field, Dec(c.initial));
+    f.load(c.field, decimal(c.initial));
     const std::vector<std::string> expected = split(c.texts);
     const std::string keys = c.keys;
     ASSERT_EQ(expected.size(), keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i) {
         play(f, keys[i]);
-        EXPECT_EQ(f.model.Text(), expected[i]) << "after key " << i << " '" << keys[i] << "'";
-        EXPECT_LE(f.model.DigitCount(), f.model.MaxDigits());
-        EXPECT_EQ(f.model.Text(), f.model.BuildText(f.model.ShownValue()));
+        EXPECT_EQ(f.model.text(), expected[i]) << "after key " << i << " '" << keys[i] << "'";
+        EXPECT_LE(f.model.digitCount(), f.model.MaxDigits());
+        EXPECT_EQ(f.model.text(), f.model.buildText(f.model.shownValue()));
     }
-    EXPECT_EQ(f.model.Value(), Dec(c.value));
+    EXPECT_EQ(f.model.Value(), decimal(c.value));
     EXPECT_EQ(f.beeps, c.beeps);
 }
 
+// clang-format off
 const ScriptCase kScripts[] = {
-    {"PrincipalOneToSeven", kPrincipal, "0", "T1234567", "0|1|12|123|1,234|12,345|123,456|1,234,567",
-     "1234567", 0},
-    {"PrincipalThirteenthDigitPointAndMinusBeep", kPrincipal, "0", "T1234567890123.-",
-     "0|1|12|123|1,234|12,345|123,456|1,234,567|12,345,678|123,456,789|1,234,567,890|12,345,678,901|"
-     "123,456,789,012|123,456,789,012|123,456,789,012|123,456,789,012",
-     "123456789012", 3},
+    {"PrincipalOneToSeven", kPrincipal, "0", "T1234567", "0|1|12|123|1,234|12,345|123,456|1,234,567", "1234567", 0},
+    {"PrincipalThirteenthDigitPointAndMinusBeep", kPrincipal, "0", "T1234567890123.-", "0|1|12|123|1,234|12,345|123,456|1,234,567|12,345,678|123,456,789|1,234,567,890|12,345,678,901|123,456,789,012|123,456,789,012|123,456,789,012|123,456,789,012", "123456789012", 3},
     {"PrincipalLeadingZerosDoNotCount", kPrincipal, "0", "T0012", "0|0|0|1|12", "12", 0},
     {"RateTwoIntegerDigits", kRate, "0", "T123", "0|1|12|12", "12", 1},
     {"RateThreeDecimals", kRate, "0", "T1.5019", "0|1|1.|1.5|1.50|1.501|1.501", "1.501", 1},
@@ -136,13 +133,12 @@ const ScriptCase kScripts[] = {
     // A refused digit leaves the text, yet the number has become whole.
     {"RefusedDigitStillRoundsHiddenDecimals", kPeriods, "123.4", "C4", "123|123", "123", 1},
     // The carry of the shown rounding is a digit: no thirteenth digit after it.
-    {"CarriedDigitCountsTowardsMaxDigits", kPrincipal, "99999.6", "C1234567",
-     "100,000|1,000,001|10,000,012|100,000,123|1,000,001,234|10,000,012,345|100,000,123,456|100,000,123,456",
-     "100000123456", 1},
+    {"CarriedDigitCountsTowardsMaxDigits", kPrincipal, "99999.6", "C1234567", "100,000|1,000,001|10,000,012|100,000,123|1,000,001,234|10,000,012,345|100,000,123,456|100,000,123,456", "100000123456", 1},
     {"CarriedDigitAfterBackspace", {3, -1, true}, "9.996", "CBBB1234", "10.0|10.|1|0|1|12|123|123", "123", 1},
     {"EscapeBringsBackTheFocusTimeNumber", kPrincipal, "77", "T123E", "77|1|12|123|77", "77", 0},
     {"FocusLostGivesFinalForm", kFree, "0", "T12.O", "0|1|12|12.|12", "12", 0},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Scripts, NValEditKeyScript, ::testing::ValuesIn(kScripts),
                          [](const auto &info) { return std::string(info.param.name); });
@@ -153,9 +149,9 @@ TEST(NValEditKeyState, TypedTrailingZerosCountAsDigits)
     f.load(kRate);
     for (char ch : std::string("12.50"))
         f.input.keyPress(static_cast<char32_t>(ch));
-    EXPECT_EQ(f.model.DigitCount(), 4);
-    EXPECT_EQ(f.model.DecimalCount(), 2);
-    EXPECT_EQ(f.model.Value(), Dec("12.5"));
+    EXPECT_EQ(f.model.digitCount(), 4);
+    EXPECT_EQ(f.model.decimalCount(), 2);
+    EXPECT_EQ(f.model.Value(), decimal("12.5"));
 }
 
 TEST(NValEditKeyState, DecimalPointWithoutDecimalsBeepsAndForgetsThePoint)
@@ -164,8 +160,8 @@ TEST(NValEditKeyState, DecimalPointWithoutDecimalsBeepsAndForgetsThePoint)
     f.load(kPrincipal, 12);
     f.input.pointKey();
     EXPECT_EQ(f.beeps, 1);
-    EXPECT_FALSE(f.model.PointEntered());
-    EXPECT_EQ(f.model.Text(), "12");
+    EXPECT_FALSE(f.model.pointEntered());
+    EXPECT_EQ(f.model.text(), "12");
 }
 
 TEST(NValEditKeyState, OtherCharactersSwallowedSilently)
@@ -174,7 +170,7 @@ TEST(NValEditKeyState, OtherCharactersSwallowedSilently)
     f.load(kPrincipal, 12);
     for (char32_t ch : {U'a', U' ', U'+', U',', U'\b', U'\r', U'\x1b', U'\t', U'\x01', U'\x19', U'１'})
         f.input.keyPress(ch);
-    EXPECT_EQ(f.model.Text(), "12");
+    EXPECT_EQ(f.model.text(), "12");
     EXPECT_EQ(f.beeps, 0);
     EXPECT_EQ(f.changes, 0);
 }
@@ -217,8 +213,8 @@ TEST_P(NValEditPaste, ReplacesTheWholeNumber)
     f.load(c.field, 42);
     f.clipboard = c.clipboard;
     f.input.keyPress(22);
-    EXPECT_EQ(f.model.Value(), Dec(c.value));
-    EXPECT_EQ(f.model.Text(), c.text);
+    EXPECT_EQ(f.model.Value(), decimal(c.value));
+    EXPECT_EQ(f.model.text(), c.text);
     EXPECT_EQ(f.beeps, 0);
 }
 
@@ -259,7 +255,7 @@ TEST(NValEditCommands, CutPutsTheShownCharactersOnTheClipboard)
     f.input.keyPress(24);
     EXPECT_EQ(f.clipboard, "234,5");
     EXPECT_EQ(f.model.Value(), 0);
-    EXPECT_EQ(f.model.Text(), "0");
+    EXPECT_EQ(f.model.text(), "0");
 }
 
 TEST(NValEditCommands, CutWithNothingSelectedLeavesTheClipboard)
@@ -290,8 +286,8 @@ TEST(NValEditCommands, ClearEmptiesTheField)
     f.model.selectAll();
     f.input.clear();
     EXPECT_EQ(f.model.Value(), 0);
-    EXPECT_EQ(f.model.Text(), "0");
-    EXPECT_FALSE(f.model.CanUndo());
+    EXPECT_EQ(f.model.text(), "0");
+    EXPECT_FALSE(f.model.canUndo());
 }
 
 // With a blank zero the cleared text equals what the field shows for 0, so
@@ -302,20 +298,20 @@ TEST(NValEditCommands, UndoAfterCutOfABlankZeroField)
     f.model.setValue(5);
     f.model.selectAll();
     f.input.cut();
-    EXPECT_EQ(f.model.Text(), "");
-    ASSERT_TRUE(f.model.CanUndo());
+    EXPECT_EQ(f.model.text(), "");
+    ASSERT_TRUE(f.model.canUndo());
     f.input.undo();
-    EXPECT_EQ(f.model.Text(), "5");
+    EXPECT_EQ(f.model.text(), "5");
     EXPECT_EQ(f.model.Value(), 5);
 }
 
 TEST(NValEditCommands, UndoReadsTheShownText)
 {
     CountingModel f;
-    f.load(kFree, Dec("12.345"));
+    f.load(kFree, decimal("12.345"));
     f.model.setFixDecimal(-1);
     f.input.keyPress(26);
-    EXPECT_EQ(f.model.Value(), Dec("12.345"));
+    EXPECT_EQ(f.model.Value(), decimal("12.345"));
 }
 
 TEST(NValEditSetText, FromOutsideReadAsANumber)
@@ -324,11 +320,11 @@ TEST(NValEditSetText, FromOutsideReadAsANumber)
     f.load(kPrincipal, 5);
     f.input.setTextFromOutside("１，２３４");
     EXPECT_EQ(f.model.Value(), 1234);
-    EXPECT_EQ(f.model.Text(), "1,234");
-    EXPECT_EQ(f.model.SelStart(), 5);
+    EXPECT_EQ(f.model.text(), "1,234");
+    EXPECT_EQ(f.model.selStart(), 5);
     f.input.setTextFromOutside("abc");
     EXPECT_EQ(f.model.Value(), 0);
-    EXPECT_EQ(f.model.Text(), "0");
+    EXPECT_EQ(f.model.text(), "0");
 }
 
 TEST(NValEditSetText, KeptAsTextBeforeTheFirstShow)
@@ -336,7 +332,7 @@ TEST(NValEditSetText, KeptAsTextBeforeTheFirstShow)
     NValEditModel m;
     NValEditInput input(m);
     input.setTextFromOutside("abc");
-    EXPECT_EQ(m.Text(), "abc");
+    EXPECT_EQ(m.text(), "abc");
     EXPECT_EQ(m.Value(), 0);
 }
 
@@ -345,7 +341,7 @@ TEST(NValEditSetText, KeptAsTextWithoutAParentWindow)
     CountingModel f;
     f.load(kPrincipal, 5);
     f.input.setTextFromOutside("12", false);
-    EXPECT_EQ(f.model.Text(), "12");
+    EXPECT_EQ(f.model.text(), "12");
     EXPECT_EQ(f.model.Value(), 5);
 }
 
@@ -354,15 +350,15 @@ TEST(NValEditFocus, TabSelectsClickDoesNot)
     CountingModel f;
     f.load(kPrincipal, 1234);
     f.input.focusIn();
-    EXPECT_EQ(f.model.SelStart(), 0);
-    EXPECT_EQ(f.model.SelLength(), 5);
+    EXPECT_EQ(f.model.selStart(), 0);
+    EXPECT_EQ(f.model.selLength(), 5);
     f.input.focusOut();
-    EXPECT_EQ(f.model.SelLength(), 0);
+    EXPECT_EQ(f.model.selLength(), 0);
     f.input.mouseActivate();
-    EXPECT_TRUE(f.model.FocusByMouse());
+    EXPECT_TRUE(f.model.focusByMouse());
     f.input.focusIn();
-    EXPECT_FALSE(f.model.FocusByMouse());
-    EXPECT_EQ(f.model.SelLength(), 0);
+    EXPECT_FALSE(f.model.focusByMouse());
+    EXPECT_EQ(f.model.selLength(), 0);
 }
 
 TEST(NValEditFocus, NoAutoSelect)
@@ -371,21 +367,28 @@ TEST(NValEditFocus, NoAutoSelect)
     f.load(kPrincipal, 1234);
     f.model.setAutoSelect(false);
     f.input.focusIn();
-    EXPECT_EQ(f.model.SelLength(), 0);
+    EXPECT_EQ(f.model.selLength(), 0);
 }
 
 TEST(NValEditMouse, ReleaseKeepsOnlyAWholeSelection)
 {
     CountingModel f;
     f.load(kPrincipal, 1234567);
+    // clang-format off
     const struct {
         int start, length, afterStart, afterLength;
-    } cases[] = {{2, 3, 9, 0}, {0, 9, 0, 9}, {4, 0, 9, 0}, {0, 8, 9, 0}};
+    } cases[] = {
+        {2, 3, 9, 0},
+        {0, 9, 0, 9},
+        {4, 0, 9, 0},
+        {0, 8, 9, 0},
+    };
+    // clang-format on
     for (const auto &c : cases) {
         f.model.setSelection(c.start, c.length);
         f.input.mouseUp();
-        EXPECT_EQ(f.model.SelStart(), c.afterStart) << c.start << "+" << c.length;
-        EXPECT_EQ(f.model.SelLength(), c.afterLength) << c.start << "+" << c.length;
+        EXPECT_EQ(f.model.selStart(), c.afterStart) << c.start << "+" << c.length;
+        EXPECT_EQ(f.model.selLength(), c.afterLength) << c.start << "+" << c.length;
     }
 }
 
@@ -396,11 +399,11 @@ TEST(NValEditMouse, DoubleClickSelectionSurvivesItsRelease)
     f.model.setSelection(2, 3);
     f.input.doubleClick();
     f.input.mouseUp();
-    EXPECT_EQ(f.model.SelStart(), 2);
-    EXPECT_EQ(f.model.SelLength(), 3);
-    EXPECT_FALSE(f.model.AfterDblClick());
+    EXPECT_EQ(f.model.selStart(), 2);
+    EXPECT_EQ(f.model.selLength(), 3);
+    EXPECT_FALSE(f.model.afterDblClick());
     f.input.keyPress(U'8'); // typing over a partial selection replaces the whole number
-    EXPECT_EQ(f.model.Text(), "8");
+    EXPECT_EQ(f.model.text(), "8");
 }
 
 } // namespace

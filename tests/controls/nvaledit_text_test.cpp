@@ -4,9 +4,9 @@
 
 #include <limits>
 
-#include "text/FullWidth.h"
+#include "NValEditTestSupport.h"
 #include "controls/NValEditNumberReader.h"
-#include "nvaledit_test_support.h"
+#include "text/FullWidth.h"
 
 namespace kalvio::test {
 namespace {
@@ -24,14 +24,14 @@ TEST_P(NValEditTextToValue, Reads)
     const ReadCase &c = GetParam();
     NValEditModel m;
     m.setLeadingChar(c.leadingChar);
-    const std::optional<Extended> read = m.ReadNumber(c.text);
+    const std::optional<Extended> read = m.readNumber(c.text);
     if (c.value) {
         ASSERT_TRUE(read.has_value()) << c.text;
-        EXPECT_EQ(*read, Dec(*c.value)) << c.text;
-        EXPECT_EQ(m.TextToValue(c.text), Dec(*c.value)) << c.text;
+        EXPECT_EQ(*read, decimal(*c.value)) << c.text;
+        EXPECT_EQ(m.textToValue(c.text), decimal(*c.value)) << c.text;
     } else {
         EXPECT_FALSE(read.has_value()) << c.text;
-        EXPECT_EQ(m.TextToValue(c.text), 0) << c.text;
+        EXPECT_EQ(m.textToValue(c.text), 0) << c.text;
     }
 }
 
@@ -109,14 +109,14 @@ TEST(NValEditTextToValue, ZeroFromTextIsPositive)
 {
     NValEditModel m;
     using std::signbit;
-    EXPECT_FALSE(signbit(m.TextToValue("-0")));
+    EXPECT_FALSE(signbit(m.textToValue("-0")));
 }
 
 TEST(NValEditTextToValue, HugeDigitStringsAreNoCrash)
 {
     NValEditModel m;
-    EXPECT_EQ(m.TextToValue(std::string(6000, '9')), 0); // beyond the number type
-    EXPECT_EQ(m.TextToValue("0." + std::string(6000, '0') + "1"), 0);
+    EXPECT_EQ(m.textToValue(std::string(6000, '9')), 0); // beyond the number type
+    EXPECT_EQ(m.textToValue("0." + std::string(6000, '0') + "1"), 0);
 }
 
 // Readers that cut a too large value down take a number beyond the type's
@@ -133,16 +133,16 @@ TEST(NValEditTextToValue, SaturatedReadingKeepsTheSignOfAHugeNumber)
         {"-" + huge, -largest},
         {"１" + std::string(4933, '0') + ".5", largest},
         {"$" + huge, largest},
-        {"1" + std::string(4932, '0'), Dec("1e4932")}, // still in range
+        {"1" + std::string(4932, '0'), decimal("1e4932")}, // still in range
         {"12a" + huge, std::nullopt},
         {"1,0000" + huge, std::nullopt},
         {"5", Extended(5)},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text.substr(0, 12));
-        EXPECT_EQ(NValEditNumberReader::ReadSaturated(c.text, ' '), c.value);
+        EXPECT_EQ(NValEditNumberReader::readSaturated(c.text, ' '), c.value);
     }
-    EXPECT_EQ(NValEditNumberReader::Read(huge, ' '), std::nullopt);
+    EXPECT_EQ(NValEditNumberReader::read(huge, ' '), std::nullopt);
 }
 
 TEST(NValEditFullWidth, MapsTheFullWidthAsciiFormsAndTheIdeographicSpace)

@@ -3,7 +3,7 @@
 // the change notification.
 #include <gtest/gtest.h>
 
-#include "nvaledit_test_support.h"
+#include "NValEditTestSupport.h"
 
 namespace kalvio::test {
 namespace {
@@ -25,13 +25,13 @@ TEST_P(NValEditValueSetter, StoresCorrectsAndShows)
     const SetterCase &c = GetParam();
     CountingModel f;
     f.load(c.field);
-    f.model.setValue(Dec(c.assigned));
-    EXPECT_EQ(f.model.Value(), Dec(c.stored));
-    EXPECT_EQ(f.model.Text(), c.text);
-    EXPECT_EQ(f.model.DigitCount(), c.digitCount);
-    EXPECT_EQ(f.model.DecimalCount(), c.decimalCount);
-    EXPECT_EQ(f.model.PointEntered(), c.decimalCount > 0);
-    EXPECT_EQ(f.model.Text(), f.model.BuildText(f.model.ShownValue()));
+    f.model.setValue(decimal(c.assigned));
+    EXPECT_EQ(f.model.Value(), decimal(c.stored));
+    EXPECT_EQ(f.model.text(), c.text);
+    EXPECT_EQ(f.model.digitCount(), c.digitCount);
+    EXPECT_EQ(f.model.decimalCount(), c.decimalCount);
+    EXPECT_EQ(f.model.pointEntered(), c.decimalCount > 0);
+    EXPECT_EQ(f.model.text(), f.model.buildText(f.model.shownValue()));
     EXPECT_EQ(f.beeps, 0);
 }
 
@@ -67,7 +67,7 @@ TEST(NValEditValueSetter, NotANumberGivesZero)
     f.load(kPrincipal, 7);
     f.model.setValue(std::numeric_limits<Extended>::quiet_NaN());
     EXPECT_EQ(f.model.Value(), 0);
-    EXPECT_EQ(f.model.Text(), "0");
+    EXPECT_EQ(f.model.text(), "0");
 }
 
 TEST(NValEditValueSetter, InfinityIsCutToTheLargestNumber)
@@ -75,8 +75,8 @@ TEST(NValEditValueSetter, InfinityIsCutToTheLargestNumber)
     CountingModel f;
     f.load(kFree);
     f.model.setValue(-std::numeric_limits<Extended>::infinity());
-    EXPECT_EQ(f.model.Value(), Dec("-999999999"));
-    EXPECT_EQ(f.model.Text(), "-999,999,999");
+    EXPECT_EQ(f.model.Value(), decimal("-999999999"));
+    EXPECT_EQ(f.model.text(), "-999,999,999");
 }
 
 // Every digit and decimal split: a too large number shows all nines, and the
@@ -87,15 +87,15 @@ TEST(NValEditValueSetter, MaxMagnitudeForEverySplit)
         for (int fix = -1; fix < m; ++fix) {
             CountingModel f;
             f.load({m, fix, true});
-            f.model.setValue(Dec("1e300"));
+            f.model.setValue(decimal("1e300"));
             const int integers = fix <= 0 ? m : m - fix;
             std::string nines(static_cast<std::size_t>(integers), '9');
             if (fix > 0)
                 nines += "." + std::string(static_cast<std::size_t>(fix), '9');
-            EXPECT_EQ(f.model.Value(), f.model.MaxMagnitude()) << m << " " << fix;
-            EXPECT_LE(Dec(nines.c_str()), f.model.MaxMagnitude()) << m << " " << fix;
+            EXPECT_EQ(f.model.Value(), f.model.maxMagnitude()) << m << " " << fix;
+            EXPECT_LE(decimal(nines.c_str()), f.model.maxMagnitude()) << m << " " << fix;
             EXPECT_EQ(FormatFixed(f.model.Value(), 0, fix < 0 ? 0 : fix, false), nines) << m << " " << fix;
-            EXPECT_EQ(f.model.DigitCount(), m);
+            EXPECT_EQ(f.model.digitCount(), m);
         }
     }
 }
@@ -104,10 +104,10 @@ TEST(NValEditValueSetter, ZeroLimitIsHalfTheFinestDecimal)
 {
     CountingModel f;
     f.load(kFree);
-    EXPECT_EQ(f.model.ZeroLimit(), Dec("5e-9"));
+    EXPECT_EQ(f.model.zeroLimit(), decimal("5e-9"));
     f.load(kRate);
-    EXPECT_EQ(f.model.ZeroLimit(), Dec("5e-4"));
-    EXPECT_EQ(f.model.MaxMagnitude(), Dec("100") - Dec("0.001"));
+    EXPECT_EQ(f.model.zeroLimit(), decimal("5e-4"));
+    EXPECT_EQ(f.model.maxMagnitude(), decimal("100") - decimal("0.001"));
 }
 
 TEST(NValEditShowValue, BlankZeroAndLeadingCharacter)
@@ -115,25 +115,25 @@ TEST(NValEditShowValue, BlankZeroAndLeadingCharacter)
     NValEditModel m;
     m.setLeadingChar('$');
     m.setValue(0);
-    EXPECT_EQ(m.Text(), "");
+    EXPECT_EQ(m.text(), "");
     m.setValue(5);
-    EXPECT_EQ(m.Text(), "$5");
+    EXPECT_EQ(m.text(), "$5");
     m.setValue(-1200);
-    EXPECT_EQ(m.Text(), "$-1,200");
-    m.setValue(Dec("0.3"));
-    EXPECT_EQ(m.Text(), "$0.3");
+    EXPECT_EQ(m.text(), "$-1,200");
+    m.setValue(decimal("0.3"));
+    EXPECT_EQ(m.text(), "$0.3");
     m.setZeroDisplay(true);
     m.setValue(0);
-    EXPECT_EQ(m.Text(), "$0");
+    EXPECT_EQ(m.text(), "$0");
 }
 
 TEST(NValEditShowValue, BlankZeroWithFixedDecimals)
 {
     NValEditModel m;
     m.setFixDecimal(0);
-    m.setValue(Dec("0.3"));
-    EXPECT_EQ(m.Text(), "");
-    EXPECT_EQ(m.Value(), Dec("0.3"));
+    m.setValue(decimal("0.3"));
+    EXPECT_EQ(m.text(), "");
+    EXPECT_EQ(m.Value(), decimal("0.3"));
 }
 
 TEST(NValEditShowValue, WithoutSeparators)
@@ -141,7 +141,7 @@ TEST(NValEditShowValue, WithoutSeparators)
     NValEditModel m;
     m.setPutAComma(false);
     m.setValue(1234567);
-    EXPECT_EQ(m.Text(), "1234567");
+    EXPECT_EQ(m.text(), "1234567");
 }
 
 TEST(NValEditShowValue, CaretAtTheEnd)
@@ -150,8 +150,8 @@ TEST(NValEditShowValue, CaretAtTheEnd)
     f.load(kPrincipal, 1234);
     f.model.selectAll();
     f.model.setValue(56789);
-    EXPECT_EQ(f.model.SelStart(), 6);
-    EXPECT_EQ(f.model.SelLength(), 0);
+    EXPECT_EQ(f.model.selStart(), 6);
+    EXPECT_EQ(f.model.selLength(), 0);
 }
 
 TEST(NValEditProperties, FixDecimalCutsInsteadOfRounding)
@@ -166,20 +166,20 @@ TEST(NValEditProperties, FixDecimalCutsInsteadOfRounding)
                  {"7", "7", "7.00"}};
     for (const auto &c : cases) {
         CountingModel f;
-        f.load(kFree, Dec(c.held));
+        f.load(kFree, decimal(c.held));
         f.model.setFixDecimal(2);
-        EXPECT_EQ(f.model.Value(), Dec(c.stored)) << c.held;
-        EXPECT_EQ(f.model.Text(), c.text) << c.held;
+        EXPECT_EQ(f.model.Value(), decimal(c.stored)) << c.held;
+        EXPECT_EQ(f.model.text(), c.text) << c.held;
     }
 }
 
 TEST(NValEditProperties, FixDecimalZeroCutsToTheWholeNumber)
 {
     CountingModel f;
-    f.load(kFree, Dec("12.9"));
+    f.load(kFree, decimal("12.9"));
     f.model.setFixDecimal(0);
     EXPECT_EQ(f.model.Value(), 12);
-    EXPECT_EQ(f.model.Text(), "12");
+    EXPECT_EQ(f.model.text(), "12");
 }
 
 TEST(NValEditProperties, FreeDecimalsWaitForTheNextValue)
@@ -187,9 +187,9 @@ TEST(NValEditProperties, FreeDecimalsWaitForTheNextValue)
     CountingModel f;
     f.load(kRate, 3);
     f.model.setFixDecimal(-1);
-    EXPECT_EQ(f.model.Text(), "3.000");
+    EXPECT_EQ(f.model.text(), "3.000");
     f.model.setValue(3);
-    EXPECT_EQ(f.model.Text(), "3");
+    EXPECT_EQ(f.model.text(), "3");
 }
 
 TEST(NValEditProperties, FixDecimalBroughtIntoRange)
@@ -218,7 +218,7 @@ TEST(NValEditProperties, SmallerMaxDigitsCutsTheNumber)
     f.load(kFree, 12345);
     f.model.setMaxDigits(3);
     EXPECT_EQ(f.model.Value(), 999);
-    EXPECT_EQ(f.model.Text(), "999");
+    EXPECT_EQ(f.model.text(), "999");
     f.model.setMaxDigits(9);
     EXPECT_EQ(f.model.Value(), 999);
 }
@@ -228,7 +228,7 @@ TEST(NValEditProperties, FixedDecimalsCountAsDigits)
     CountingModel f;
     f.load(kRate, 12); // "12.000": five digits
     f.model.setMaxDigits(4);
-    EXPECT_EQ(f.model.Value(), Dec("9.999"));
+    EXPECT_EQ(f.model.Value(), decimal("9.999"));
 }
 
 // An entry longer than a new, smaller limit is put into its final form.
@@ -238,10 +238,10 @@ TEST(NValEditProperties, SmallerMaxDigitsEndsALongerEntry)
     f.load(kFree);
     for (char ch : std::string("0.50"))
         f.input.keyPress(static_cast<char32_t>(ch));
-    EXPECT_EQ(f.model.DigitCount(), 3);
+    EXPECT_EQ(f.model.digitCount(), 3);
     f.model.setMaxDigits(2);
-    EXPECT_EQ(f.model.DigitCount(), 2);
-    EXPECT_EQ(f.model.Text(), "0.5");
+    EXPECT_EQ(f.model.digitCount(), 2);
+    EXPECT_EQ(f.model.text(), "0.5");
 }
 
 TEST(NValEditProperties, PrmtNegativeOffMakesThePositive)
@@ -250,7 +250,7 @@ TEST(NValEditProperties, PrmtNegativeOffMakesThePositive)
     f.load(kFree, -5);
     f.model.setPrmtNegative(false);
     EXPECT_EQ(f.model.Value(), 5);
-    EXPECT_EQ(f.model.Text(), "5");
+    EXPECT_EQ(f.model.text(), "5");
 }
 
 // A lone minus typed on a zero must not survive PrmtNegative going off, or
@@ -260,9 +260,9 @@ TEST(NValEditProperties, PrmtNegativeOffDropsALoneMinus)
     CountingModel f;
     f.load(kFree);
     f.input.minusKey();
-    EXPECT_EQ(f.model.Text(), "-0");
+    EXPECT_EQ(f.model.text(), "-0");
     f.model.setPrmtNegative(false);
-    EXPECT_EQ(f.model.Text(), "0");
+    EXPECT_EQ(f.model.text(), "0");
     f.input.digit(5);
     EXPECT_EQ(f.model.Value(), 5);
 }
@@ -274,7 +274,7 @@ TEST(NValEditProperties, LeadingCharBelowSpaceIsNone)
     EXPECT_EQ(m.LeadingChar(), ' ');
     m.setLeadingChar('\\');
     m.setValue(5);
-    EXPECT_EQ(m.Text(), "\\5");
+    EXPECT_EQ(m.text(), "\\5");
 }
 
 constexpr NValEditModel::Color kRed = 0xFFFF0000u;
@@ -296,13 +296,13 @@ TEST(NValEditFontColour, NegativeNumbersInMinusColor)
 {
     ColourModel f;
     f.model.setMinusColor(kRed);
-    f.model.setValue(Dec("-1234.5"));
-    EXPECT_EQ(f.model.Text(), "-1,234.5");
-    EXPECT_EQ(f.model.FontColor(), kRed);
+    f.model.setValue(decimal("-1234.5"));
+    EXPECT_EQ(f.model.text(), "-1,234.5");
+    EXPECT_EQ(f.model.fontColor(), kRed);
     f.model.setValue(7);
-    EXPECT_EQ(f.model.FontColor(), kBlack);
+    EXPECT_EQ(f.model.fontColor(), kBlack);
     EXPECT_EQ(f.applied, (std::vector<NValEditModel::Color>{kRed, kBlack}));
-    EXPECT_FALSE(f.model.ColorUpdating());
+    EXPECT_FALSE(f.model.colorUpdating());
 }
 
 TEST(NValEditFontColour, LoneMinusSignShowsInMinusColor)
@@ -310,17 +310,17 @@ TEST(NValEditFontColour, LoneMinusSignShowsInMinusColor)
     ColourModel f;
     f.model.setMinusColor(kRed);
     f.input.minusKey();
-    EXPECT_EQ(f.model.FontColor(), kRed);
+    EXPECT_EQ(f.model.fontColor(), kRed);
 }
 
 TEST(NValEditFontColour, EqualColoursFollowTheFont)
 {
     ColourModel f;
     f.model.fontColorChanged(kBlue);
-    EXPECT_EQ(f.model.NormalColor(), kBlue);
+    EXPECT_EQ(f.model.normalColor(), kBlue);
     EXPECT_EQ(f.model.MinusColor(), kBlue);
     f.model.setValue(-3);
-    EXPECT_EQ(f.model.FontColor(), kBlue);
+    EXPECT_EQ(f.model.fontColor(), kBlue);
     EXPECT_TRUE(f.applied.empty());
 }
 
@@ -330,11 +330,11 @@ TEST(NValEditFontColour, NewFontColourWhileNegativeBecomesTheNormalColour)
     f.model.setMinusColor(kRed);
     f.model.setValue(-3);
     f.model.fontColorChanged(kBlue); // from outside, while the number shows red
-    EXPECT_EQ(f.model.FontColor(), kRed);
-    EXPECT_EQ(f.model.NormalColor(), kBlue);
-    EXPECT_FALSE(f.model.ColorUpdating());
+    EXPECT_EQ(f.model.fontColor(), kRed);
+    EXPECT_EQ(f.model.normalColor(), kBlue);
+    EXPECT_FALSE(f.model.colorUpdating());
     f.model.setValue(5);
-    EXPECT_EQ(f.model.FontColor(), kBlue);
+    EXPECT_EQ(f.model.fontColor(), kBlue);
 }
 
 TEST(NValEditFontColour, NewFontColourWhilePositive)
@@ -343,10 +343,10 @@ TEST(NValEditFontColour, NewFontColourWhilePositive)
     f.model.setMinusColor(kRed);
     f.model.setValue(5);
     f.model.fontColorChanged(kBlue);
-    EXPECT_EQ(f.model.NormalColor(), kBlue);
+    EXPECT_EQ(f.model.normalColor(), kBlue);
     EXPECT_EQ(f.model.MinusColor(), kRed);
     f.model.setValue(-5);
-    EXPECT_EQ(f.model.FontColor(), kRed);
+    EXPECT_EQ(f.model.fontColor(), kRed);
 }
 
 TEST(NValEditLoading, NothingShownAndNoChangeUntilLoaded)
@@ -357,12 +357,12 @@ TEST(NValEditLoading, NothingShownAndNoChangeUntilLoaded)
     f.model.setFixDecimal(0);
     f.model.setZeroDisplay(true);
     f.model.setValue(1234);
-    EXPECT_EQ(f.model.Text(), "");
+    EXPECT_EQ(f.model.text(), "");
     f.model.loaded();
-    EXPECT_EQ(f.model.Text(), "1,234");
+    EXPECT_EQ(f.model.text(), "1,234");
     EXPECT_EQ(f.changes, 0);
-    EXPECT_EQ(f.model.SavedValue(), 1234);
-    EXPECT_TRUE(f.model.ParseSetText());
+    EXPECT_EQ(f.model.savedValue(), 1234);
+    EXPECT_TRUE(f.model.parseSetText());
 }
 
 TEST(NValEditChange, OnlyOnRealTextChanges)
@@ -371,11 +371,11 @@ TEST(NValEditChange, OnlyOnRealTextChanges)
     f.load(kPrincipal, 5);
     f.model.setValue(5);
     EXPECT_EQ(f.changes, 0);
-    f.model.setValue(Dec("5.2")); // shows 5 again
+    f.model.setValue(decimal("5.2")); // shows 5 again
     EXPECT_EQ(f.changes, 0);
     f.model.setValue(6);
     EXPECT_EQ(f.changes, 1);
-    EXPECT_TRUE(f.model.Modified());
+    EXPECT_TRUE(f.model.modified());
 }
 
 TEST(NValEditChange, NoneWhileLoadingAgain)
@@ -384,9 +384,9 @@ TEST(NValEditChange, NoneWhileLoadingAgain)
     f.load(kPrincipal, 5);
     f.model.beginLoading();
     f.model.setValue(8);
-    EXPECT_EQ(f.model.Text(), "5");
+    EXPECT_EQ(f.model.text(), "5");
     f.model.loaded();
-    EXPECT_EQ(f.model.Text(), "8");
+    EXPECT_EQ(f.model.text(), "8");
     EXPECT_EQ(f.changes, 0);
 }
 

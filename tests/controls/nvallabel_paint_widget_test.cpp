@@ -30,12 +30,12 @@ const QColor kShadow(255, 0, 255);
 const QColor kFrame(0, 200, 200);
 const QColor kBehind(90, 90, 90); // what lies under the label
 
-Extended Number(const char *text)
+Extended number(const char *text)
 {
     return *ParseDecimal<Extended>(text);
 }
 
-QFont LabelFont()
+QFont labelFont()
 {
     QFont font(QStringLiteral("IPAPGothic"));
     font.setPixelSize(15);
@@ -48,7 +48,7 @@ struct InkBox {
     bool found() const { return left >= 0; }
 };
 
-InkBox FindInk(const QImage &image, const QColor &ink)
+InkBox findInk(const QImage &image, const QColor &ink)
 {
     InkBox box;
     for (int y = 0; y < image.height(); ++y)
@@ -68,9 +68,9 @@ InkBox FindInk(const QImage &image, const QColor &ink)
 
 class NValLabelPaint : public ::testing::Test {
 protected:
-    NValLabelPaint() : label(&window)
+    NValLabelPaint() : label_(&window_)
     {
-        QPalette colours = window.palette();
+        QPalette colours = window_.palette();
         colours.setColor(QPalette::Window, kBehind);
         colours.setColor(QPalette::Base, kBase);
         colours.setColor(QPalette::Text, kText);
@@ -79,26 +79,26 @@ protected:
         colours.setColor(QPalette::Midlight, kMidlight);
         colours.setColor(QPalette::Shadow, kShadow);
         colours.setColor(QPalette::WindowText, kFrame);
-        window.setPalette(colours);
-        window.resize(300, 100);
-        label.beginLoading();
-        label.setGeometry(10, 10, 121, 20);
-        label.setFixDecimal(0);
-        label.setZeroDisplay(true);
-        label.setFont(LabelFont());
-        label.loaded();
+        window_.setPalette(colours);
+        window_.resize(300, 100);
+        label_.beginLoading();
+        label_.setGeometry(10, 10, 121, 20);
+        label_.setFixDecimal(0);
+        label_.setZeroDisplay(true);
+        label_.setFont(labelFont());
+        label_.loaded();
     }
 
-    QImage Render()
+    QImage render()
     {
-        QImage image(label.size(), QImage::Format_RGB32);
+        QImage image(label_.size(), QImage::Format_RGB32);
         image.fill(kBehind);
-        label.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        label_.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
         return image;
     }
 
-    QWidget window;
-    NValLabel label;
+    QWidget window_;
+    NValLabel label_;
 };
 
 struct FramePixel {
@@ -106,7 +106,7 @@ struct FramePixel {
     QColor colour;
 };
 
-void ExpectFrame(const QImage &image, const std::vector<FramePixel> &pixels)
+void expectFrame(const QImage &image, const std::vector<FramePixel> &pixels)
 {
     for (const FramePixel &p : pixels) {
         const int x = p.x < 0 ? image.width() + p.x : p.x;
@@ -117,9 +117,9 @@ void ExpectFrame(const QImage &image, const std::vector<FramePixel> &pixels)
 
 TEST_F(NValLabelPaint, SunkenFrameCornersComeFromTheLaterLines)
 {
-    label.setValue(0);
-    const QImage image = Render();
-    ExpectFrame(image, {
+    label_.setValue(0);
+    const QImage image = render();
+    expectFrame(image, {
                            // outer ring: highlight, then the shadow over its left and top
                            {0, 0, kDark},
                            {-1, 0, kLight},
@@ -147,10 +147,10 @@ TEST_F(NValLabelPaint, SunkenFrameCornersComeFromTheLaterLines)
 
 TEST_F(NValLabelPaint, FlatFrameIsOneLineInTheFrameColour)
 {
-    label.setCtl3D(false);
-    label.setValue(0);
-    ASSERT_EQ(label.textRect(), QRect(QPoint(1, 1), QPoint(label.width() - 3, label.height() - 3)));
-    ExpectFrame(Render(), {
+    label_.setCtl3D(false);
+    label_.setValue(0);
+    ASSERT_EQ(label_.textRect(), QRect(QPoint(1, 1), QPoint(label_.width() - 3, label_.height() - 3)));
+    expectFrame(render(), {
                               {0, 0, kFrame},
                               {-1, 0, kFrame},
                               {0, -1, kFrame},
@@ -164,26 +164,26 @@ TEST_F(NValLabelPaint, FlatFrameIsOneLineInTheFrameColour)
 
 TEST_F(NValLabelPaint, TransparentLabelFillsAndFramesNothing)
 {
-    label.setTransparent(true);
-    EXPECT_TRUE(label.Transparent());
-    EXPECT_EQ(label.textRect(), label.rect());
-    label.setValue(Number("1234567.5"));
-    const QImage image = Render();
-    ExpectFrame(image, {{0, 0, kBehind}, {-1, -1, kBehind}, {1, 1, kBehind}, {2, 2, kBehind}});
-    EXPECT_TRUE(FindInk(image, kText).found());
-    EXPECT_FALSE(FindInk(image, kBase).found());
+    label_.setTransparent(true);
+    EXPECT_TRUE(label_.Transparent());
+    EXPECT_EQ(label_.textRect(), label_.rect());
+    label_.setValue(number("1234567.5"));
+    const QImage image = render();
+    expectFrame(image, {{0, 0, kBehind}, {-1, -1, kBehind}, {1, 1, kBehind}, {2, 2, kBehind}});
+    EXPECT_TRUE(findInk(image, kText).found());
+    EXPECT_FALSE(findInk(image, kBase).found());
 }
 
 TEST_F(NValLabelPaint, TextIsRightAlignedInsideTheTextRectangle)
 {
-    ASSERT_EQ(label.textRect(), QRect(QPoint(4, 3), QPoint(115, 19)));
-    label.setValue(Number("1234567.5"));
-    ASSERT_EQ(label.text(), QStringLiteral("1,234,568"));
-    const InkBox ink = FindInk(Render(), kText);
+    ASSERT_EQ(label_.textRect(), QRect(QPoint(4, 3), QPoint(115, 19)));
+    label_.setValue(number("1234567.5"));
+    ASSERT_EQ(label_.text(), QStringLiteral("1,234,568"));
+    const InkBox ink = findInk(render(), kText);
     ASSERT_TRUE(ink.found());
-    EXPECT_LE(ink.right, label.textRect().right());
-    EXPECT_GE(ink.right, label.textRect().right() - 2);
-    EXPECT_GT(ink.left, label.textRect().left() + 20);
+    EXPECT_LE(ink.right, label_.textRect().right());
+    EXPECT_GE(ink.right, label_.textRect().right() - 2);
+    EXPECT_GT(ink.left, label_.textRect().left() + 20);
 }
 
 struct Placement {
@@ -195,10 +195,10 @@ class NValLabelAlignment : public NValLabelPaint, public ::testing::WithParamInt
 
 TEST_P(NValLabelAlignment, PlacesTheTextHorizontally)
 {
-    label.setAlignment(GetParam().alignment);
-    label.setValue(Number("1234"));
-    const QRect area = label.textRect();
-    const InkBox ink = FindInk(Render(), kText);
+    label_.setAlignment(GetParam().alignment);
+    label_.setValue(number("1234"));
+    const QRect area = label_.textRect();
+    const InkBox ink = findInk(render(), kText);
     ASSERT_TRUE(ink.found());
     const int leftGap = ink.left - area.left();
     const int rightGap = area.right() - ink.right;
@@ -217,22 +217,25 @@ TEST_P(NValLabelAlignment, PlacesTheTextHorizontally)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Alignments, NValLabelAlignment,
-                         ::testing::Values(Placement{taLeftJustify, "left"},
-                                           Placement{taRightJustify, "right"}, Placement{taCenter, "centre"}),
-                         [](const auto &info) { return std::string(info.param.name); });
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Alignments, NValLabelAlignment, ::testing::Values(
+    Placement{taLeftJustify, "left"},
+    Placement{taRightJustify, "right"},
+    Placement{taCenter, "centre"}),
+    [](const auto &info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(NValLabelPaint, LayoutMovesTheTextFromTopToBottom)
 {
-    label.resize(121, 60);
-    label.setValue(Number("1234"));
+    label_.resize(121, 60);
+    label_.setValue(number("1234"));
     std::vector<InkBox> boxes;
     for (TTextLayout layout : {tlTop, tlCenter, tlBottom}) {
-        label.setLayout(layout);
-        boxes.push_back(FindInk(Render(), kText));
+        label_.setTextLayout(layout);
+        boxes.push_back(findInk(render(), kText));
         ASSERT_TRUE(boxes.back().found());
     }
-    const QRect area = label.textRect();
+    const QRect area = label_.textRect();
     EXPECT_LT(boxes[0].top - area.top(), 6);
     EXPECT_LT(boxes[0].bottom, boxes[1].top);
     EXPECT_LT(boxes[1].bottom, boxes[2].top);
@@ -242,18 +245,18 @@ TEST_F(NValLabelPaint, LayoutMovesTheTextFromTopToBottom)
 
 TEST_F(NValLabelPaint, TextIsClippedToTheTextRectangle)
 {
-    label.resize(40, label.height());
-    label.setFixDecimal(14);
-    label.setValue(Number("-123456789.25"));
+    label_.resize(40, label_.height());
+    label_.setFixDecimal(14);
+    label_.setValue(number("-123456789.25"));
     for (bool flat : {false, true}) {
-        label.setCtl3D(!flat);
+        label_.setCtl3D(!flat);
         for (TAlignment alignment : {taLeftJustify, taRightJustify, taCenter}) {
-            label.setAlignment(alignment);
-            const QImage image = Render();
-            const InkBox ink = FindInk(image, kText);
+            label_.setAlignment(alignment);
+            const QImage image = render();
+            const InkBox ink = findInk(image, kText);
             ASSERT_TRUE(ink.found());
             EXPECT_TRUE(
-                label.textRect().contains(QRect(QPoint(ink.left, ink.top), QPoint(ink.right, ink.bottom))))
+                label_.textRect().contains(QRect(QPoint(ink.left, ink.top), QPoint(ink.right, ink.bottom))))
                 << "Ctl3D " << !flat << " alignment " << alignment;
         }
     }
@@ -261,15 +264,15 @@ TEST_F(NValLabelPaint, TextIsClippedToTheTextRectangle)
 
 TEST_F(NValLabelPaint, AmpersandUnderlinesTheNextCharacter)
 {
-    label.setValue(Number("7"));
-    const QImage plain = Render();
-    label.setLeadingChar('&');
-    ASSERT_EQ(label.text(), QStringLiteral("&7"));
-    const QImage marked = Render();
+    label_.setValue(number("7"));
+    const QImage plain = render();
+    label_.setLeadingChar('&');
+    ASSERT_EQ(label_.text(), QStringLiteral("&7"));
+    const QImage marked = render();
 
     // The ampersand itself is not drawn: the digit stays where it was, and
     // the only new pixels are one horizontal run under it.
-    const InkBox digit = FindInk(plain, kText);
+    const InkBox digit = findInk(plain, kText);
     ASSERT_TRUE(digit.found());
     std::optional<int> underlineRow;
     int added = 0;
@@ -284,7 +287,7 @@ TEST_F(NValLabelPaint, AmpersandUnderlinesTheNextCharacter)
                     underlineRow = y;
                 EXPECT_EQ(y, *underlineRow) << "more than one underline row";
                 EXPECT_GE(x, digit.left - 2);
-                EXPECT_LE(x, label.textRect().right()); // the underline spans the advance
+                EXPECT_LE(x, label_.textRect().right()); // the underline spans the advance
             }
         }
     ASSERT_TRUE(underlineRow.has_value());
@@ -293,19 +296,19 @@ TEST_F(NValLabelPaint, AmpersandUnderlinesTheNextCharacter)
 }
 
 // A label whose drawn text is not its own: shows that painting goes through
-// DisplayText, and how a doubled ampersand draws.
+// displayText, and how a doubled ampersand draws.
 class FixedTextLabel : public NValLabel {
 public:
     using NValLabel::NValLabel;
     QString shown;
-    QString DisplayText() const override { return shown; }
+    QString displayText() const override { return shown; }
 };
 
 TEST_F(NValLabelPaint, DoubledAmpersandDrawsOneAmpersand)
 {
-    FixedTextLabel custom(&window);
-    custom.setGeometry(label.geometry());
-    custom.setFont(LabelFont());
+    FixedTextLabel custom(&window_);
+    custom.setGeometry(label_.geometry());
+    custom.setFont(labelFont());
     custom.setAlignment(taLeftJustify);
     custom.shown = QStringLiteral("&&");
 
@@ -318,13 +321,13 @@ TEST_F(NValLabelPaint, DoubledAmpersandDrawsOneAmpersand)
     expected.fill(kBase);
     {
         QPainter painter(&expected);
-        painter.setFont(LabelFont());
+        painter.setFont(labelFont());
         painter.setPen(kText);
         painter.drawText(custom.textRect(), Qt::TextSingleLine | Qt::AlignLeft | Qt::AlignVCenter,
                          QStringLiteral("&"));
     }
-    const InkBox a = FindInk(drawn, kText);
-    const InkBox b = FindInk(expected, kText);
+    const InkBox a = findInk(drawn, kText);
+    const InkBox b = findInk(expected, kText);
     ASSERT_TRUE(a.found());
     EXPECT_EQ(a.left, b.left);
     EXPECT_EQ(a.right, b.right);
@@ -334,11 +337,11 @@ TEST_F(NValLabelPaint, DoubledAmpersandDrawsOneAmpersand)
 
 TEST_F(NValLabelPaint, DisabledTextIsEmbossed)
 {
-    label.setValue(Number("1234567.5"));
-    label.setEnabled(false);
-    const QImage image = Render();
+    label_.setValue(number("1234567.5"));
+    label_.setEnabled(false);
+    const QImage image = render();
     // Inside the frame only: the frame uses the same two colours.
-    const QRect inside(QPoint(2, 2), QPoint(label.width() - 3, label.height() - 3));
+    const QRect inside(QPoint(2, 2), QPoint(label_.width() - 3, label_.height() - 3));
     int highlights = 0;
     int shadows = 0;
     for (int y = inside.top(); y <= inside.bottom(); ++y)
@@ -375,137 +378,137 @@ class NValLabelRepaint : public NValLabelPaint {
 protected:
     void SetUp() override
     {
-        label.setValue(Number("1234567.5"));
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        Settle();
-        label.installEventFilter(&recorder);
+        label_.setValue(number("1234567.5"));
+        window_.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+        settle();
+        label_.installEventFilter(&recorder_);
     }
 
     // Delivers the pending repaints, then hands back what was painted.
-    std::vector<QRect> Painted()
+    std::vector<QRect> paintedRects()
     {
-        Settle();
+        settle();
         std::vector<QRect> painted;
-        painted.swap(recorder.rects);
+        painted.swap(recorder_.rects);
         return painted;
     }
 
-    static void Settle()
+    static void settle()
     {
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
     }
 
-    PaintRecorder recorder;
+    PaintRecorder recorder_;
 };
 
 TEST_F(NValLabelRepaint, UnchangedTextOrPlacementPaintsNothing)
 {
-    label.setValue(Number("1234567.6")); // same text "1,234,568"
-    label.setPutAComma(true);
-    label.setZeroDisplay(true);
-    label.setFixDecimal(0);
-    label.setAlignment(taRightJustify);
-    label.setLayout(tlCenter);
-    label.setLeadingChar('\t');
-    label.setTransparent(false);
-    label.setAutoSize(true);
-    EXPECT_TRUE(Painted().empty());
-    EXPECT_EQ(label.Value(), Number("1234567.6"));
+    label_.setValue(number("1234567.6")); // same text "1,234,568"
+    label_.setPutAComma(true);
+    label_.setZeroDisplay(true);
+    label_.setFixDecimal(0);
+    label_.setAlignment(taRightJustify);
+    label_.setTextLayout(tlCenter);
+    label_.setLeadingChar('\t');
+    label_.setTransparent(false);
+    label_.setAutoSize(true);
+    EXPECT_TRUE(paintedRects().empty());
+    EXPECT_EQ(label_.Value(), number("1234567.6"));
 }
 
 TEST_F(NValLabelRepaint, ChangedTextRepaintsOnlyTheTextRectangle)
 {
     const auto textOnly = [&](const char *what) {
-        const std::vector<QRect> painted = Painted();
+        const std::vector<QRect> painted = paintedRects();
         ASSERT_FALSE(painted.empty()) << what;
         for (const QRect &r : painted)
-            EXPECT_TRUE(label.textRect().contains(r)) << what;
+            EXPECT_TRUE(label_.textRect().contains(r)) << what;
     };
-    label.setValue(Number("2"));
+    label_.setValue(number("2"));
     textOnly("Value");
-    label.setPutAComma(false);
-    label.setValue(Number("1234567.5"));
+    label_.setPutAComma(false);
+    label_.setValue(number("1234567.5"));
     textOnly("Value again");
-    label.setPutAComma(true);
+    label_.setPutAComma(true);
     textOnly("PutAComma");
-    label.setAlignment(taCenter);
+    label_.setAlignment(taCenter);
     textOnly("Alignment");
-    label.setLayout(tlBottom);
+    label_.setTextLayout(tlBottom);
     textOnly("Layout");
-    label.setFixDecimal(15);
+    label_.setFixDecimal(15);
     textOnly("FixDecimal");
-    EXPECT_EQ(label.text(), QStringLiteral("1,234,567.50000000000000"));
+    EXPECT_EQ(label_.text(), QStringLiteral("1,234,567.50000000000000"));
 }
 
 TEST_F(NValLabelRepaint, FontChangeOfTheSameHeightRepaintsOnlyTheText)
 {
-    QFont bold = LabelFont();
+    QFont bold = labelFont();
     bold.setBold(true);
-    label.setFont(bold);
-    EXPECT_EQ(label.height(), 23);
-    const std::vector<QRect> painted = Painted();
+    label_.setFont(bold);
+    EXPECT_EQ(label_.height(), 23);
+    const std::vector<QRect> painted = paintedRects();
     ASSERT_FALSE(painted.empty());
     for (const QRect &r : painted)
-        EXPECT_TRUE(label.textRect().contains(r));
+        EXPECT_TRUE(label_.textRect().contains(r));
 
-    QFont larger = LabelFont();
+    QFont larger = labelFont();
     larger.setPixelSize(18);
-    label.setFont(larger);
-    EXPECT_EQ(label.height(), 26);
+    label_.setFont(larger);
+    EXPECT_EQ(label_.height(), 26);
     QRegion covered;
-    for (const QRect &r : Painted())
+    for (const QRect &r : paintedRects())
         covered += r;
-    EXPECT_EQ(covered.boundingRect(), label.rect());
+    EXPECT_EQ(covered.boundingRect(), label_.rect());
 }
 
 TEST_F(NValLabelRepaint, WithoutAutoSizeFontAndFrameChangesWaitForTheNextRepaint)
 {
-    label.setAutoSize(false);
-    QFont larger = LabelFont();
+    label_.setAutoSize(false);
+    QFont larger = labelFont();
     larger.setPixelSize(18);
-    label.setFont(larger);
-    label.setCtl3D(false);
-    EXPECT_TRUE(Painted().empty());
-    EXPECT_EQ(label.height(), 23);
+    label_.setFont(larger);
+    label_.setCtl3D(false);
+    EXPECT_TRUE(paintedRects().empty());
+    EXPECT_EQ(label_.height(), 23);
 }
 
 TEST_F(NValLabelRepaint, TransparentLabelRepaintsItsWholeAreaForANewText)
 {
-    label.setTransparent(true);
-    Painted();
-    label.setValue(Number("42"));
+    label_.setTransparent(true);
+    paintedRects();
+    label_.setValue(number("42"));
     QRegion covered;
-    for (const QRect &r : Painted())
+    for (const QRect &r : paintedRects())
         covered += r;
-    EXPECT_EQ(covered.boundingRect(), label.rect());
+    EXPECT_EQ(covered.boundingRect(), label_.rect());
 }
 
 TEST_F(NValLabelRepaint, TextOnlyRepaintLeavesTheFrameAndDrawsTheNewText)
 {
-    QImage image = Render();
+    QImage image = render();
     // Change a frame colour; a text-only repaint must not show it.
-    QPalette colours = label.palette();
+    QPalette colours = label_.palette();
     colours.setColor(QPalette::Light, QColor(1, 2, 3));
-    label.setPalette(colours);
-    label.setValue(Number("5"));
-    label.render(&image, label.textRect().topLeft(), QRegion(label.textRect()), QWidget::RenderFlags());
-    EXPECT_EQ(image.pixelColor(label.width() - 1, label.height() - 1), kLight);
-    const InkBox ink = FindInk(image, kText);
+    label_.setPalette(colours);
+    label_.setValue(number("5"));
+    label_.render(&image, label_.textRect().topLeft(), QRegion(label_.textRect()), QWidget::RenderFlags());
+    EXPECT_EQ(image.pixelColor(label_.width() - 1, label_.height() - 1), kLight);
+    const InkBox ink = findInk(image, kText);
     ASSERT_TRUE(ink.found());
-    EXPECT_GT(ink.left, label.width() / 2); // only the one digit at the right
+    EXPECT_GT(ink.left, label_.width() / 2); // only the one digit at the right
 }
 
 TEST_F(NValLabelRepaint, TransparencyChangeRepaintsTheWholeLabel)
 {
-    label.setTransparent(true);
-    const std::vector<QRect> painted = Painted();
+    label_.setTransparent(true);
+    const std::vector<QRect> painted = paintedRects();
     ASSERT_FALSE(painted.empty());
     QRegion covered;
     for (const QRect &r : painted)
         covered += r;
-    EXPECT_EQ(covered.boundingRect(), label.rect());
+    EXPECT_EQ(covered.boundingRect(), label_.rect());
 }
 
 } // namespace

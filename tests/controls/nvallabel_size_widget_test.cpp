@@ -13,7 +13,7 @@
 namespace kalvio {
 namespace {
 
-QFont PixelFont(int pixels)
+QFont pixelFont(int pixels)
 {
     QFont font(QStringLiteral("IPAPGothic"));
     font.setPixelSize(pixels);
@@ -23,7 +23,7 @@ QFont PixelFont(int pixels)
 TEST(NValLabelSetup, ConstructsWithTheDefaultsAndNoText)
 {
     QWidget window;
-    window.setFont(PixelFont(30)); // construction fits no height
+    window.setFont(pixelFont(30)); // construction fits no height
     NValLabel label(&window);
     EXPECT_EQ(label.size(), QSize(121, 20));
     EXPECT_EQ(label.focusPolicy(), Qt::NoFocus);
@@ -45,104 +45,104 @@ TEST(NValLabelSetup, ConstructsWithTheDefaultsAndNoText)
 // The way the main window creates its five totals.
 class NValLabelAsTotal : public ::testing::Test {
 protected:
-    NValLabelAsTotal() : label(&window)
+    NValLabelAsTotal() : label_(&window_)
     {
-        label.beginLoading();
-        label.setGeometry(8, 16, 97, 20);
-        label.setFixDecimal(0);
-        label.setZeroDisplay(true);
-        label.setFont(PixelFont(15));
+        label_.beginLoading();
+        label_.setGeometry(8, 16, 97, 20);
+        label_.setFixDecimal(0);
+        label_.setZeroDisplay(true);
+        label_.setFont(pixelFont(15));
     }
-    QWidget window;
-    NValLabel label;
+    QWidget window_;
+    NValLabel label_;
 };
 
 TEST_F(NValLabelAsTotal, ShowsWholeNumbersAndZero)
 {
-    label.loaded();
-    EXPECT_EQ(label.text(), QStringLiteral("0"));
-    label.setValue(*ParseDecimal<Extended>("1234567.5"));
-    EXPECT_EQ(label.text(), QStringLiteral("1,234,568"));
-    label.setValue(0);
-    EXPECT_EQ(label.text(), QStringLiteral("0"));
+    label_.loaded();
+    EXPECT_EQ(label_.text(), QStringLiteral("0"));
+    label_.setValue(*ParseDecimal<Extended>("1234567.5"));
+    EXPECT_EQ(label_.text(), QStringLiteral("1,234,568"));
+    label_.setValue(0);
+    EXPECT_EQ(label_.text(), QStringLiteral("0"));
 }
 
 TEST_F(NValLabelAsTotal, HeightFollowsTheFontOnlyAfterLoading)
 {
-    EXPECT_EQ(label.height(), 20);
-    label.setCtl3D(false);
-    label.setCtl3D(true);
-    EXPECT_EQ(label.height(), 20);
-    label.loaded();
-    EXPECT_EQ(label.geometry(), QRect(8, 16, 97, 23));
+    EXPECT_EQ(label_.height(), 20);
+    label_.setCtl3D(false);
+    label_.setCtl3D(true);
+    EXPECT_EQ(label_.height(), 20);
+    label_.loaded();
+    EXPECT_EQ(label_.geometry(), QRect(8, 16, 97, 23));
 }
 
 TEST_F(NValLabelAsTotal, FlatFrameIsTwoPixelsLower)
 {
-    label.loaded();
-    label.setCtl3D(false);
-    EXPECT_EQ(label.height(), 21);
-    label.setCtl3D(true);
-    EXPECT_EQ(label.height(), 23);
-    EXPECT_EQ(label.width(), 97);
+    label_.loaded();
+    label_.setCtl3D(false);
+    EXPECT_EQ(label_.height(), 21);
+    label_.setCtl3D(true);
+    EXPECT_EQ(label_.height(), 23);
+    EXPECT_EQ(label_.width(), 97);
 }
 
 TEST_F(NValLabelAsTotal, FontChangeRefitsTheHeightButNeverTheWidth)
 {
-    label.loaded();
-    label.setFont(PixelFont(20));
-    EXPECT_EQ(label.size(), QSize(97, 28));
-    label.setFont(PixelFont(12));
-    EXPECT_EQ(label.size(), QSize(97, 20));
-    label.resize(200, 50);
-    label.setFont(PixelFont(12)); // same font: no change event, nothing refitted
-    EXPECT_EQ(label.size(), QSize(200, 50));
+    label_.loaded();
+    label_.setFont(pixelFont(20));
+    EXPECT_EQ(label_.size(), QSize(97, 28));
+    label_.setFont(pixelFont(12));
+    EXPECT_EQ(label_.size(), QSize(97, 20));
+    label_.resize(200, 50);
+    label_.setFont(pixelFont(12)); // same font: no change event, nothing refitted
+    EXPECT_EQ(label_.size(), QSize(200, 50));
 }
 
 TEST_F(NValLabelAsTotal, WithoutAutoSizeTheHeightStays)
 {
-    label.setAutoSize(false);
-    label.loaded();
-    EXPECT_EQ(label.height(), 20);
-    label.setFont(PixelFont(20));
-    label.setCtl3D(false);
-    EXPECT_EQ(label.height(), 20);
-    label.setAutoSize(true); // switching it on fits at once
-    EXPECT_EQ(label.height(), 26);
+    label_.setAutoSize(false);
+    label_.loaded();
+    EXPECT_EQ(label_.height(), 20);
+    label_.setFont(pixelFont(20));
+    label_.setCtl3D(false);
+    EXPECT_EQ(label_.height(), 20);
+    label_.setAutoSize(true); // switching it on fits at once
+    EXPECT_EQ(label_.height(), 26);
 }
 
 TEST_F(NValLabelAsTotal, ColorIsTheLabelsOwnBackground)
 {
-    label.loaded();
-    label.setColor(QColor(10, 20, 30));
-    EXPECT_EQ(label.Color(), QColor(10, 20, 30));
-    QPalette parentColours = window.palette();
+    label_.loaded();
+    label_.setColor(QColor(10, 20, 30));
+    EXPECT_EQ(label_.Color(), QColor(10, 20, 30));
+    QPalette parentColours = window_.palette();
     parentColours.setColor(QPalette::Base, QColor(200, 0, 0));
-    window.setPalette(parentColours);
-    EXPECT_EQ(label.Color(), QColor(10, 20, 30));
+    window_.setPalette(parentColours);
+    EXPECT_EQ(label_.Color(), QColor(10, 20, 30));
 }
 
 TEST_F(NValLabelAsTotal, ClicksAreReportedButTakeNoFocus)
 {
-    label.loaded();
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QSignalSpy clicks(&label, &NValLabel::clicked);
-    QSignalSpy doubleClicks(&label, &NValLabel::doubleClicked);
-    QTest::mouseClick(&label, Qt::LeftButton);
+    label_.loaded();
+    window_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+    QSignalSpy clicks(&label_, &NValLabel::clicked);
+    QSignalSpy doubleClicks(&label_, &NValLabel::doubleClicked);
+    QTest::mouseClick(&label_, Qt::LeftButton);
     EXPECT_EQ(clicks.count(), 1);
-    QTest::mouseClick(&label, Qt::RightButton);
+    QTest::mouseClick(&label_, Qt::RightButton);
     EXPECT_EQ(clicks.count(), 1);
     // The first half of a double click is a click, the second half is not.
-    QTest::mouseClick(&label, Qt::LeftButton);
-    QTest::mouseDClick(&label, Qt::LeftButton);
-    QTest::mouseRelease(&label, Qt::LeftButton);
+    QTest::mouseClick(&label_, Qt::LeftButton);
+    QTest::mouseDClick(&label_, Qt::LeftButton);
+    QTest::mouseRelease(&label_, Qt::LeftButton);
     EXPECT_EQ(doubleClicks.count(), 1);
     EXPECT_EQ(clicks.count(), 2);
-    QTest::mousePress(&label, Qt::LeftButton);
-    QTest::mouseRelease(&label, Qt::LeftButton, {}, QPoint(label.width() + 5, 2)); // released outside
+    QTest::mousePress(&label_, Qt::LeftButton);
+    QTest::mouseRelease(&label_, Qt::LeftButton, {}, QPoint(label_.width() + 5, 2)); // released outside
     EXPECT_EQ(clicks.count(), 2);
-    EXPECT_FALSE(label.hasFocus());
+    EXPECT_FALSE(label_.hasFocus());
 }
 
 } // namespace

@@ -12,7 +12,7 @@
 namespace kalvio {
 namespace {
 
-Extended Number(const char *text)
+Extended number(const char *text)
 {
     return *ParseDecimal<Extended>(text);
 }
@@ -28,40 +28,40 @@ struct TextCase {
     const char *text;
 };
 
-std::vector<TextCase> Cases()
+std::vector<TextCase> cases()
 {
     const Extended third = Extended(1) / Extended(3);
     const Extended twoThirds = Extended(2) / Extended(3);
     return {
         // The worked examples.
-        {"grouped_no_decimals", Number("1234567.5"), 0, true, {}, ' ', "1,234,568"},
-        {"plain_no_decimals", Number("1234567.5"), 0, false, {}, ' ', "1234568"},
-        {"grouped_two_decimals", Number("1234567.5"), 2, true, {}, ' ', "1,234,567.50"},
-        {"grouped_free", Number("1234567.5"), -1, true, {}, ' ', "1,234,567.5"},
-        {"plain_free", Number("1234567.5"), -1, false, {}, ' ', "1234567.5"},
-        {"negative_half_away", Number("-1234.5"), 0, true, {}, ' ', "-1,235"},
-        {"prefix_before_sign", Number("-1234.5"), 0, true, {}, '$', "$-1,235"},
+        {"grouped_no_decimals", number("1234567.5"), 0, true, {}, ' ', "1,234,568"},
+        {"plain_no_decimals", number("1234567.5"), 0, false, {}, ' ', "1234568"},
+        {"grouped_two_decimals", number("1234567.5"), 2, true, {}, ' ', "1,234,567.50"},
+        {"grouped_free", number("1234567.5"), -1, true, {}, ' ', "1,234,567.5"},
+        {"plain_free", number("1234567.5"), -1, false, {}, ' ', "1234567.5"},
+        {"negative_half_away", number("-1234.5"), 0, true, {}, ' ', "-1,235"},
+        {"prefix_before_sign", number("-1234.5"), 0, true, {}, '$', "$-1,235"},
         {"zero_shown", Extended(0), {}, {}, true, ' ', "0"},
         {"zero_empty", Extended(0), {}, {}, false, ' ', ""},
-        {"rounds_to_zero_still_digits", Number("0.4"), 0, {}, false, ' ', "0"},
+        {"rounds_to_zero_still_digits", number("0.4"), 0, {}, false, ' ', "0"},
         {"third_free", third, -1, {}, {}, ' ', "0.33333333333333"},
         {"two_thirds_free", twoThirds, -1, {}, {}, ' ', "0.66666666666667"},
         {"exponent_fixed0", PowerOfTen(20), 0, {}, {}, ' ', "1E20"},
         {"exponent_padded", PowerOfTen(20), 3, {}, {}, ' ', "1E020"},
-        {"exponent_free", Number("1.5e20"), -1, {}, {}, ' ', "1.5E20"},
+        {"exponent_free", number("1.5e20"), -1, {}, {}, ' ', "1.5E20"},
         // Signs, rounding and the leading character.
-        {"negative_rounds_to_zero_loses_sign", Number("-0.4"), 0, {}, {}, ' ', "0"},
-        {"negative_rounds_to_zero_decimals", Number("-0.004"), 2, {}, {}, ' ', "0.00"},
-        {"half_up", Number("2.5"), 0, {}, {}, ' ', "3"},
-        {"half_down_negative", Number("-2.5"), 0, {}, {}, ' ', "-3"},
-        {"prefix_grouped", Number("1234567.5"), 0, true, {}, '$', "$1,234,568"},
+        {"negative_rounds_to_zero_loses_sign", number("-0.4"), 0, {}, {}, ' ', "0"},
+        {"negative_rounds_to_zero_decimals", number("-0.004"), 2, {}, {}, ' ', "0.00"},
+        {"half_up", number("2.5"), 0, {}, {}, ' ', "3"},
+        {"half_down_negative", number("-2.5"), 0, {}, {}, ' ', "-3"},
+        {"prefix_grouped", number("1234567.5"), 0, true, {}, '$', "$1,234,568"},
         {"prefix_not_on_zero", Extended(0), {}, {}, true, '$', "0"},
-        {"prefix_on_rounded_zero", Number("-0.4"), 0, {}, {}, '$', "$0"},
+        {"prefix_on_rounded_zero", number("-0.4"), 0, {}, {}, '$', "$0"},
         {"negative_zero_shown", -Extended(0), {}, {}, true, '$', "0"},
         {"negative_zero_empty", -Extended(0), {}, {}, false, '$', ""},
-        {"ampersand_kept_in_text", Number("5"), 0, {}, {}, '&', "&5"},
-        {"half_width_katakana", Number("5"), 0, {}, {}, static_cast<char>(0xB1), "\uFF715"},
-        {"lead_byte_alone", Number("5"), 0, {}, {}, static_cast<char>(0x82), "\uFFFD5"},
+        {"ampersand_kept_in_text", number("5"), 0, {}, {}, '&', "&5"},
+        {"half_width_katakana", number("5"), 0, {}, {}, static_cast<char>(0xB1), "\uFF715"},
+        {"lead_byte_alone", number("5"), 0, {}, {}, static_cast<char>(0x82), "\uFFFD5"},
     };
 }
 
@@ -84,13 +84,13 @@ TEST_P(NValLabelTextCase, GivesTheText)
                 model.setZeroDisplay(zero);
                 model.setLeadingChar(c.leadingChar);
                 model.setValue(c.value);
-                EXPECT_EQ(model.Text(), c.text)
+                EXPECT_EQ(model.text(), c.text)
                     << "FixDecimal " << fix << " PutAComma " << comma << " ZeroDisplay " << zero;
-                EXPECT_EQ(NValLabelModel::Format(c.value, fix, comma, zero, c.leadingChar), c.text);
+                EXPECT_EQ(NValLabelModel::format(c.value, fix, comma, zero, c.leadingChar), c.text);
             }
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, NValLabelTextCase, ::testing::ValuesIn(Cases()),
+INSTANTIATE_TEST_SUITE_P(Examples, NValLabelTextCase, ::testing::ValuesIn(cases()),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(NValLabelModel, StartsWithTheDefaultsAndNoText)
@@ -101,19 +101,19 @@ TEST(NValLabelModel, StartsWithTheDefaultsAndNoText)
     EXPECT_TRUE(model.PutAComma());
     EXPECT_FALSE(model.ZeroDisplay());
     EXPECT_EQ(model.LeadingChar(), ' ');
-    EXPECT_EQ(model.Text(), "");
+    EXPECT_EQ(model.text(), "");
 }
 
 TEST(NValLabelModel, FixDecimalIsClampedAndReformats)
 {
     NValLabelModel model;
-    model.setValue(Number("1234567.5"));
+    model.setValue(number("1234567.5"));
     EXPECT_TRUE(model.setFixDecimal(15));
     EXPECT_EQ(model.FixDecimal(), 14);
-    EXPECT_EQ(model.Text(), "1,234,567.50000000000000");
+    EXPECT_EQ(model.text(), "1,234,567.50000000000000");
     EXPECT_TRUE(model.setFixDecimal(-5));
     EXPECT_EQ(model.FixDecimal(), -1);
-    EXPECT_EQ(model.Text(), "1,234,567.5");
+    EXPECT_EQ(model.text(), "1,234,567.5");
     model.setFixDecimal(1000000);
     EXPECT_EQ(model.FixDecimal(), 14);
     model.setFixDecimal(-1000000);
@@ -123,54 +123,54 @@ TEST(NValLabelModel, FixDecimalIsClampedAndReformats)
 TEST(NValLabelModel, ControlCharacterAsLeadingCharIsIgnored)
 {
     NValLabelModel model;
-    model.setValue(Number("12"));
+    model.setValue(number("12"));
     ASSERT_TRUE(model.setLeadingChar('$'));
-    ASSERT_EQ(model.Text(), "$12");
+    ASSERT_EQ(model.text(), "$12");
     for (char ch : {'\0', '\t', '\x1f'}) {
         EXPECT_FALSE(model.setLeadingChar(ch));
         EXPECT_EQ(model.LeadingChar(), '$');
-        EXPECT_EQ(model.Text(), "$12");
+        EXPECT_EQ(model.text(), "$12");
     }
     // A byte above 127 is a character of the code page, not a control code.
     EXPECT_TRUE(model.setLeadingChar(static_cast<char>(0xDF)));
     EXPECT_EQ(model.LeadingChar(), static_cast<char>(0xDF));
     EXPECT_TRUE(model.setLeadingChar(' '));
-    EXPECT_EQ(model.Text(), "12");
+    EXPECT_EQ(model.text(), "12");
 }
 
 TEST(NValLabelModel, DisplaySwitchesReformatEvenWhenUnchanged)
 {
     NValLabelModel model;
-    model.setValue(Number("1234567.5"));
+    model.setValue(number("1234567.5"));
     EXPECT_TRUE(model.setPutAComma(false));
-    EXPECT_EQ(model.Text(), "1234567.5");
+    EXPECT_EQ(model.text(), "1234567.5");
     EXPECT_FALSE(model.setPutAComma(false)); // formatted again, same text
-    EXPECT_EQ(model.Text(), "1234567.5");
+    EXPECT_EQ(model.text(), "1234567.5");
 
     EXPECT_TRUE(model.setValue(0));
-    EXPECT_EQ(model.Text(), "");
+    EXPECT_EQ(model.text(), "");
     EXPECT_TRUE(model.setZeroDisplay(true));
-    EXPECT_EQ(model.Text(), "0");
+    EXPECT_EQ(model.text(), "0");
     EXPECT_FALSE(model.setZeroDisplay(true));
     EXPECT_TRUE(model.setZeroDisplay(false));
-    EXPECT_EQ(model.Text(), "");
+    EXPECT_EQ(model.text(), "");
 }
 
 TEST(NValLabelModel, ValueIsKeptEvenWhenTheTextDoesNotChange)
 {
     NValLabelModel model;
     model.setFixDecimal(0);
-    EXPECT_TRUE(model.setValue(Number("1234567.5")));
-    EXPECT_FALSE(model.setValue(Number("1234567.6")));
-    EXPECT_EQ(model.Text(), "1,234,568");
-    EXPECT_EQ(model.Value(), Number("1234567.6"));
+    EXPECT_TRUE(model.setValue(number("1234567.5")));
+    EXPECT_FALSE(model.setValue(number("1234567.6")));
+    EXPECT_EQ(model.text(), "1,234,568");
+    EXPECT_EQ(model.Value(), number("1234567.6"));
 
     const Extended third = Extended(1) / Extended(3);
     model.setValue(third);
-    EXPECT_EQ(model.Text(), "0");
+    EXPECT_EQ(model.text(), "0");
     EXPECT_EQ(model.Value(), third); // never read back from the text
     model.setFixDecimal(-1);
-    EXPECT_EQ(model.Text(), "0.33333333333333");
+    EXPECT_EQ(model.text(), "0.33333333333333");
 }
 
 } // namespace

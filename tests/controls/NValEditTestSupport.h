@@ -26,14 +26,14 @@ inline constexpr FieldSettings kPeriods{3, 0, false};
 // window's flags.
 inline constexpr FieldSettings kFree{9, -1, true};
 
-inline Extended Dec(const char *text)
+inline Extended decimal(const char *text)
 {
     return *ParseDecimal<Extended>(text);
 }
 
 // As the main window loads its fields: DelAllClear, ZeroDisplay, EnterNext and
 // ArrowNext on. Serves the model and the widget alike.
-template <class Field> void LoadLikeTheMainWindow(Field &field, FieldSettings settings, Extended value = 0)
+template <class Field> void loadLikeTheMainWindow(Field &field, FieldSettings settings, Extended value = 0)
 {
     field.beginLoading();
     field.setMaxDigits(settings.maxDigits);
@@ -68,7 +68,7 @@ struct CountingModel {
         input.setHooks(std::move(inputHooks));
     }
 
-    void load(FieldSettings settings, Extended value = 0) { LoadLikeTheMainWindow(model, settings, value); }
+    void load(FieldSettings settings, Extended value = 0) { loadLikeTheMainWindow(model, settings, value); }
 };
 
 } // namespace kalvio::test
