@@ -62,8 +62,16 @@ ScheduleReport PlanReport::make(const planner_window::PlanOutcome &outcome, cons
     add("利息総額", NumberGrouping::grouped(summary.totalInterest),
         "円（" + std::to_string(summary.payments) + " 回、完済 " +
             JapaneseEra::yearMonthWithEra(summary.lastPayment.year, summary.lastPayment.month) + "）");
-    for (const std::string &line : PlanPresentation::prepaymentEffects(outcome))
-        add("繰上返済", "", line);
+    for (const planner::PrepaymentReport &prepayment : result.prepayments) {
+        const planner::YearMonth when = result.firstPayment.plus(prepayment.request.withPayment - 1);
+        add("繰上返済", NumberGrouping::grouped(prepayment.applied),
+            "円　第 " + std::to_string(prepayment.request.withPayment) + " 回（" +
+                JapaneseEra::yearMonth(when.year, when.month) + "）" +
+                (prepayment.request.type == planner::PrepaymentType::Shorten ? "期間短縮型"
+                                                                             : "返済額軽減型") +
+                "、利息軽減 " + NumberGrouping::grouped(prepayment.interestSaved) + " 円、以後 " +
+                NumberGrouping::grouped(prepayment.monthlyPaymentAfter) + " 円");
+    }
     if (outcome.allShorten && outcome.allReduce) {
         add("繰上なし", NumberGrouping::grouped(result.baseline.totalPaid), totals(result.baseline));
         add("期間短縮型", NumberGrouping::grouped(outcome.allShorten->summary.totalPaid),
@@ -89,8 +97,15 @@ ScheduleReport PlanReport::make(const planner_window::PlanOutcome &outcome, cons
         principal += rowPrincipal;
         interest += rowInterest;
         std::string first = std::to_string(row.number) + "（" + row.date.text() + "）";
-        if (marks[i] != 0)
-            first += " " + PlanPresentation::markText(marks[i]);
+        // One character per mark, so the column stays readable: ボ 繰 変 未.
+        if (marks[i] & PlanPresentation::Bonus)
+            first += "ボ";
+        if (marks[i] & PlanPresentation::Prepayment)
+            first += "繰";
+        if (marks[i] & PlanPresentation::RateChange)
+            first += "変";
+        if (marks[i] & PlanPresentation::Unpaid)
+            first += "未";
         report.rows.push_back({first, NumberGrouping::grouped(rowPaid), NumberGrouping::grouped(rowPrincipal),
                                NumberGrouping::grouped(rowInterest), NumberGrouping::grouped(row.balance)});
     }

@@ -94,6 +94,8 @@ PlanWindow::PlanWindow(PlannerHost &host, QWidget *parent)
     tabs_->addTab(solveScroll, QStringLiteral("逆算(&4)"));
     splitter->addWidget(tabs_);
     splitter->setStretchFactor(1, 1);
+    // The prepayment rows are the widest inputs: the left side shows them whole.
+    splitter->setSizes({620, 580});
     setCentralWidget(splitter);
 
     createMenus();

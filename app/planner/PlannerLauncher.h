@@ -53,6 +53,8 @@ public:
 
     // Where the program looks for the planner library.
     static QStringList libraryCandidates();
+    // Replaces the library's factory before the first window is opened.
+    void setFactory(Factory factory) { factory_ = std::move(factory); }
     // Parent of the error box when no window is open yet.
     void setDialogParent(QWidget *parent) { dialogParent_ = parent; }
 

@@ -51,7 +51,7 @@ TEST_F(GridMenuTest, ItemsInOrderWithTheirAccelerators)
     EXPECT_EQ(texts,
               (QStringList{QStringLiteral("全期間をコピー(&C)"), QStringLiteral("CSVファイルに保存(&S)..."),
                            QStringLiteral("表を印刷(&P)..."), QStringLiteral("PDFに保存(&D)..."),
-                           QStringLiteral("グラフ(&G)...")}));
+                           QStringLiteral("グラフ(&G)..."), QStringLiteral("返済プラン(&L)...")}));
 }
 
 TEST_F(GridMenuTest, ScheduleItemsFollowCalculateAndClear)
