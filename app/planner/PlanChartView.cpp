@@ -87,7 +87,8 @@ PlanChartView::PlanChartView(QWidget *parent) : QWidget(parent)
     chooser_->setAccessibleName(QStringLiteral("グラフの種類"));
     layout->addWidget(chooser_);
     view_ = new QChartView(this);
-    view_->setRenderHint(QPainter::Antialiasing);
+    // Without antialiasing: a 999-point line is drawn within a keystroke's frame.
+    view_->setRenderHint(QPainter::Antialiasing, false);
     view_->setAccessibleName(QStringLiteral("グラフ"));
     layout->addWidget(view_, 1);
     for (QChart *&chart : charts_) {

@@ -71,6 +71,8 @@ void PlanSummaryPanel::showPlan(const planner_window::PlanOutcome &outcome)
         for (const planner_window::SummaryItem &item : items) {
             auto *label = new QLabel(qs(item.label), this);
             QLabel *value = selectable(this);
+            // One line each: no text layout for a height on every keystroke.
+            value->setWordWrap(false);
             value->setAccessibleName(qs(item.label));
             QFont bold = value->font();
             bold.setBold(true);
@@ -87,16 +89,20 @@ void PlanSummaryPanel::showPlan(const planner_window::PlanOutcome &outcome)
     comparisonCaption_->setVisible(hasComparison);
     comparison_->setVisible(hasComparison);
     if (hasComparison) {
-        comparison_->setColumnCount(static_cast<int>(table.columns.size()));
-        comparison_->setRowCount(static_cast<int>(table.rows.size()));
+        if (comparison_->rowCount() != static_cast<int>(table.rows.size())) {
+            comparison_->setColumnCount(static_cast<int>(table.columns.size()));
+            comparison_->setRowCount(static_cast<int>(table.rows.size()));
+        }
         QStringList columns;
         for (const std::string &column : table.columns)
             columns << qs(column);
         QStringList rows;
         for (const std::string &row : table.rows)
             rows << qs(row);
-        comparison_->setHorizontalHeaderLabels(columns);
-        comparison_->setVerticalHeaderLabels(rows);
+        if (comparison_->rowCount() == 0 || !comparison_->horizontalHeaderItem(0)) {
+            comparison_->setHorizontalHeaderLabels(columns);
+            comparison_->setVerticalHeaderLabels(rows);
+        }
         for (std::size_t r = 0; r < table.rows.size(); ++r)
             for (std::size_t c = 0; c < table.columns.size(); ++c) {
                 QTableWidgetItem *item = comparison_->item(static_cast<int>(r), static_cast<int>(c));

@@ -1,5 +1,5 @@
-# Installation: the program and its chart library, the desktop entry and the
-# icon where desktop menus look for them (kalvio-cli installs itself from cli/).
+# Installation: the program and its chart and planner libraries, the desktop
+# entry, the scenario file's type and the icon where desktops look for them (kalvio-cli installs itself from cli/).
 
 include(GNUInstallDirs)
 
@@ -7,8 +7,13 @@ include(GNUInstallDirs)
 install(TARGETS kalvio RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The chart window's library, found by the program relative to its own folder.
 install(TARGETS kalvio_chart LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/kalvio)
+# So is the planner window's (返済プラン).
+install(TARGETS kalvio_planner_window LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/kalvio)
 
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/kalvio.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The scenario file's type, so that a double-clicked .kalvioplan opens in the planner.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/kalvio-plan.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME kalvio.xml)
 
 # The icon file is rendered from the same drawing code as the window's icon.
 add_executable(kalvio_icon_png ${CMAKE_CURRENT_LIST_DIR}/icon/WriteIconPng.cpp
