@@ -43,28 +43,30 @@ double largest(std::initializer_list<const std::vector<double> *> lists)
     return high;
 }
 
-QCategoryAxis *amountAxis(const std::string &name, double high)
+void setAmountAxis(QCategoryAxis &axis, const std::string &name, double high)
 {
     const ChartPlan::AmountAxis plan = AmountAxisScale::make(name, 0, high);
-    auto *axis = new QCategoryAxis;
-    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    axis->setRange(plan.min, plan.max);
+    for (const QString &label : axis.categoriesLabels())
+        axis.remove(label);
+    axis.setRange(plan.min, plan.max);
     for (const ChartPlan::Tick &tick : plan.ticks)
-        axis->append(qs(tick.label), tick.value);
-    axis->setTitleText(qs(plan.title));
-    return axis;
+        axis.append(qs(tick.label), tick.value);
+    axis.setTitleText(qs(plan.title));
 }
 
-QValueAxis *paymentAxis(int count)
+void setPaymentAxis(QValueAxis &axis, int count)
 {
-    auto *axis = new QValueAxis;
-    axis->setRange(1, std::max(2, count));
-    axis->setLabelFormat(QStringLiteral("%d"));
-    axis->setTitleText(QStringLiteral("返済回"));
-    axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(0);
-    axis->setTickInterval(count > 240 ? 60 : count > 60 ? 12 : 6);
-    return axis;
+    axis.setRange(1, std::max(2, count));
+    axis.setTickInterval(count > 240 ? 60 : count > 60 ? 12 : 6);
+}
+
+QList<QPointF> points(const std::vector<double> &values)
+{
+    QList<QPointF> list;
+    list.reserve(static_cast<qsizetype>(values.size()));
+    for (std::size_t i = 0; i < values.size(); ++i)
+        list.append(QPointF(static_cast<qreal>(i + 1), values[i]));
+    return list;
 }
 
 void clear(QChart &chart)
@@ -96,6 +98,8 @@ PlanChartView::PlanChartView(QWidget *parent) : QWidget(parent)
         chart->legend()->setAlignment(Qt::AlignBottom);
         chart->setMargins(QMargins(4, 4, 4, 4));
     }
+    balance_ = makeLineChart(*charts_[0], QStringLiteral("残高の推移"), QStringLiteral("残高"));
+    interest_ = makeLineChart(*charts_[2], QStringLiteral("利息の累計"), QStringLiteral("利息の累計"));
     view_->setChart(charts_[0]);
     connect(chooser_, &QComboBox::currentIndexChanged, this, [this](int index) {
         view_->setChart(charts_[index]);
@@ -125,14 +129,12 @@ void PlanChartView::redraw()
     if (!dirty_[index])
         return;
     dirty_[index] = false;
-    QChart &chart = *charts_[index];
-    clear(chart);
     if (index == 0)
-        drawBalance(chart);
+        drawLines(balance_, series_.planBalance, series_.baselineBalance, "残高");
     else if (index == 1)
-        drawYears(chart);
+        drawYears(*charts_[1]);
     else
-        drawInterest(chart);
+        drawLines(interest_, series_.planInterestSum, series_.baselineInterestSum, "利息の累計");
 }
 
 void PlanChartView::hover(const QString &text)
@@ -140,56 +142,64 @@ void PlanChartView::hover(const QString &text)
     QToolTip::showText(QCursor::pos(), text, view_);
 }
 
-void PlanChartView::drawBalance(QChart &chart)
+PlanChartView::LineChart PlanChartView::makeLineChart(QChart &chart, const QString &title,
+                                                      const QString &valueName)
 {
-    chart.setTitle(QStringLiteral("残高の推移"));
-    auto *plan = new QLineSeries;
-    plan->setName(QStringLiteral("このプラン"));
-    auto *baseline = new QLineSeries;
-    baseline->setName(QStringLiteral("繰上返済なし"));
-    QList<QPointF> points;
-    points.reserve(static_cast<qsizetype>(series_.planBalance.size()));
-    for (std::size_t i = 0; i < series_.planBalance.size(); ++i)
-        points.append(QPointF(static_cast<qreal>(i + 1), series_.planBalance[i]));
-    plan->replace(points);
-    points.clear();
-    for (std::size_t i = 0; i < series_.baselineBalance.size(); ++i)
-        points.append(QPointF(static_cast<qreal>(i + 1), series_.baselineBalance[i]));
-    baseline->replace(points);
-    QPen dashed = baseline->pen();
+    LineChart lines;
+    chart.setTitle(title);
+    lines.plan = new QLineSeries;
+    lines.plan->setName(QStringLiteral("このプラン"));
+    lines.baseline = new QLineSeries;
+    lines.baseline->setName(QStringLiteral("繰上返済なし"));
+    QPen dashed = lines.baseline->pen();
     dashed.setStyle(Qt::DashLine);
     dashed.setColor(QColor(0x80, 0x80, 0x80));
-    baseline->setPen(dashed);
-    chart.addSeries(baseline);
-    chart.addSeries(plan);
-    QValueAxis *x = paymentAxis(static_cast<int>(series_.baselineBalance.size()));
-    QCategoryAxis *y = amountAxis("残高", largest({&series_.baselineBalance, &series_.planBalance}));
-    chart.addAxis(x, Qt::AlignBottom);
-    chart.addAxis(y, Qt::AlignLeft);
-    for (QLineSeries *line : {plan, baseline}) {
-        line->attachAxis(x);
-        line->attachAxis(y);
+    lines.baseline->setPen(dashed);
+    chart.addSeries(lines.baseline);
+    chart.addSeries(lines.plan);
+    lines.payments = new QValueAxis;
+    lines.payments->setLabelFormat(QStringLiteral("%d"));
+    lines.payments->setTitleText(QStringLiteral("返済回"));
+    lines.payments->setTickType(QValueAxis::TicksDynamic);
+    lines.payments->setTickAnchor(0);
+    lines.amounts = new QCategoryAxis;
+    lines.amounts->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    chart.addAxis(lines.payments, Qt::AlignBottom);
+    chart.addAxis(lines.amounts, Qt::AlignLeft);
+    for (QLineSeries *line : {lines.plan, lines.baseline}) {
+        line->attachAxis(lines.payments);
+        line->attachAxis(lines.amounts);
         const QString name = line->name();
-        connect(line, &QLineSeries::hovered, this, [this, name](const QPointF &point, bool state) {
-            if (!state)
-                return;
-            const int number = std::max(1, static_cast<int>(point.x() + 0.5));
-            const planner::YearMonth when = planner::YearMonth{firstYear_, firstMonth_}.plus(number - 1);
-            const std::vector<double> &values =
-                name == QStringLiteral("このプラン") ? series_.planBalance : series_.baselineBalance;
-            if (static_cast<std::size_t>(number) > values.size())
-                return;
-            hover(QStringLiteral("%1　第 %2 回（%3）\n残高 %4")
-                      .arg(name)
-                      .arg(number)
-                      .arg(qs(planner_window::JapaneseEra::yearMonth(when.year, when.month)))
-                      .arg(yen(values[static_cast<std::size_t>(number - 1)])));
-        });
+        connect(
+            line, &QLineSeries::hovered, this,
+            [this, line, name, valueName](const QPointF &point, bool state) {
+                const int number = std::max(1, static_cast<int>(point.x() + 0.5));
+                if (!state || number > line->count())
+                    return;
+                const planner::YearMonth when = planner::YearMonth{firstYear_, firstMonth_}.plus(number - 1);
+                hover(QStringLiteral("%1　第 %2 回（%3）\n%4 %5")
+                          .arg(name)
+                          .arg(number)
+                          .arg(qs(planner_window::JapaneseEra::yearMonth(when.year, when.month)))
+                          .arg(valueName)
+                          .arg(yen(line->at(number - 1).y())));
+            });
     }
+    return lines;
+}
+
+void PlanChartView::drawLines(LineChart &lines, const std::vector<double> &plan,
+                              const std::vector<double> &baseline, const std::string &axisName)
+{
+    lines.plan->replace(points(plan));
+    lines.baseline->replace(points(baseline));
+    setPaymentAxis(*lines.payments, static_cast<int>(baseline.size()));
+    setAmountAxis(*lines.amounts, axisName, largest({&plan, &baseline}));
 }
 
 void PlanChartView::drawYears(QChart &chart)
 {
+    clear(chart);
     chart.setTitle(QStringLiteral("年ごとの元金と利息（繰上返済を含む）"));
     auto *principal = new QBarSet(QStringLiteral("元金"));
     auto *interest = new QBarSet(QStringLiteral("利息"));
@@ -209,7 +219,9 @@ void PlanChartView::drawYears(QChart &chart)
     x->append(years);
     x->setTitleText(QStringLiteral("年"));
     x->setLabelsAngle(years.size() > 20 ? -90 : 0);
-    QCategoryAxis *y = amountAxis("年間の返済額", high);
+    auto *y = new QCategoryAxis;
+    y->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    setAmountAxis(*y, "年間の返済額", high);
     chart.addAxis(x, Qt::AlignBottom);
     chart.addAxis(y, Qt::AlignLeft);
     bars->attachAxis(x);
@@ -224,50 +236,6 @@ void PlanChartView::drawYears(QChart &chart)
                   .arg(yen(series_.yearPrincipal[i]))
                   .arg(yen(series_.yearInterest[i])));
     });
-}
-
-void PlanChartView::drawInterest(QChart &chart)
-{
-    chart.setTitle(QStringLiteral("利息の累計"));
-    auto *plan = new QLineSeries;
-    plan->setName(QStringLiteral("このプラン"));
-    auto *baseline = new QLineSeries;
-    baseline->setName(QStringLiteral("繰上返済なし"));
-    QList<QPointF> points;
-    for (std::size_t i = 0; i < series_.planInterestSum.size(); ++i)
-        points.append(QPointF(static_cast<qreal>(i + 1), series_.planInterestSum[i]));
-    plan->replace(points);
-    points.clear();
-    for (std::size_t i = 0; i < series_.baselineInterestSum.size(); ++i)
-        points.append(QPointF(static_cast<qreal>(i + 1), series_.baselineInterestSum[i]));
-    baseline->replace(points);
-    QPen dashed = baseline->pen();
-    dashed.setStyle(Qt::DashLine);
-    dashed.setColor(QColor(0x80, 0x80, 0x80));
-    baseline->setPen(dashed);
-    chart.addSeries(baseline);
-    chart.addSeries(plan);
-    QValueAxis *x = paymentAxis(static_cast<int>(series_.baselineInterestSum.size()));
-    QCategoryAxis *y =
-        amountAxis("利息の累計", largest({&series_.baselineInterestSum, &series_.planInterestSum}));
-    chart.addAxis(x, Qt::AlignBottom);
-    chart.addAxis(y, Qt::AlignLeft);
-    for (QLineSeries *line : {plan, baseline}) {
-        line->attachAxis(x);
-        line->attachAxis(y);
-        const QString name = line->name();
-        const std::vector<double> *values =
-            line == plan ? &series_.planInterestSum : &series_.baselineInterestSum;
-        connect(line, &QLineSeries::hovered, this, [this, name, values](const QPointF &point, bool state) {
-            const int number = std::max(1, static_cast<int>(point.x() + 0.5));
-            if (!state || static_cast<std::size_t>(number) > values->size())
-                return;
-            hover(QStringLiteral("%1　第 %2 回まで\n利息の累計 %3")
-                      .arg(name)
-                      .arg(number)
-                      .arg(yen((*values)[static_cast<std::size_t>(number - 1)])));
-        });
-    }
 }
 
 void PlanChartView::showEvent(QShowEvent *event)

@@ -10,9 +10,12 @@
 
 #include "app/planner/model/PlanPresentation.h"
 
+class QCategoryAxis;
 class QChart;
 class QChartView;
 class QComboBox;
+class QLineSeries;
+class QValueAxis;
 
 namespace kalvio {
 
@@ -32,15 +35,25 @@ protected:
 
 private:
     void redraw();
-    void drawBalance(QChart &chart);
+    // The balance and the cumulative interest: two lines against the payments.
+    struct LineChart {
+        QLineSeries *plan = nullptr;
+        QLineSeries *baseline = nullptr;
+        QValueAxis *payments = nullptr;
+        QCategoryAxis *amounts = nullptr;
+    };
+    LineChart makeLineChart(QChart &chart, const QString &title, const QString &valueName);
+    void drawLines(LineChart &lines, const std::vector<double> &plan, const std::vector<double> &baseline,
+                   const std::string &axisName);
     void drawYears(QChart &chart);
-    void drawInterest(QChart &chart);
     void hover(const QString &text);
 
     QComboBox *chooser_ = nullptr;
     QChartView *view_ = nullptr;
     QChart *charts_[3] = {};
     bool dirty_[3] = {true, true, true};
+    LineChart balance_;
+    LineChart interest_;
     planner_window::ChartSeries series_;
     int firstYear_ = 2027;
     int firstMonth_ = 1;

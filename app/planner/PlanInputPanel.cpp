@@ -132,6 +132,7 @@ QWidget *PlanInputPanel::makeLoanGroup()
 {
     auto *group = new QGroupBox(QStringLiteral("借入の条件"), this);
     auto *form = new QFormLayout(group);
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     amount_ = makeField(12, 0, QStringLiteral("借入額"));
     amount_->setObjectName(QStringLiteral("PlanAmount"));
     form->addRow(buddyLabel(QStringLiteral("借入額(&A)"), amount_),
@@ -161,6 +162,7 @@ QWidget *PlanInputPanel::makeBonusGroup()
 {
     auto *group = new QGroupBox(QStringLiteral("ボーナス返済"), this);
     auto *form = new QFormLayout(group);
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     bonusKind_ = makeCombo(
         group, QStringLiteral("ボーナス返済"),
         {QStringLiteral("なし"), QStringLiteral("金額で指定"), QStringLiteral("借入額に対する割合で指定")});
@@ -304,8 +306,8 @@ void PlanInputPanel::addPrepaymentRow(const planner_window::PrepaymentInput &inp
     row.type = makeCombo(row.row, name + QStringLiteral(" 種類"),
                          {QStringLiteral("期間短縮"), QStringLiteral("返済額軽減")});
     row.rounding = makeCombo(row.row, name + QStringLiteral(" 期間短縮の端数"),
-                             {QStringLiteral("金額どおり"), QStringLiteral("返済回数単位（金額以上）"),
-                              QStringLiteral("返済回数単位（金額以内）")});
+                             {QStringLiteral("金額どおり"), QStringLiteral("回数単位・金額以上"),
+                              QStringLiteral("回数単位・金額以内")});
     QComboBox *rounding = row.rounding;
     connect(row.type, &QComboBox::currentIndexChanged, rounding,
             [rounding](int type) { rounding->setEnabled(type == 0); });

@@ -44,8 +44,12 @@ PlanSummaryPanel::PlanSummaryPanel(QWidget *parent) : QWidget(parent)
     comparison_->setAccessibleName(QStringLiteral("繰上返済の比較"));
     comparison_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     comparison_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    comparison_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    comparison_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    // Fixed rows and height: measuring every cell again on each keystroke
+    // would cost more than the whole recompute.
+    comparison_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    comparison_->verticalHeader()->setDefaultSectionSize(comparison_->fontMetrics().height() + 6);
+    comparison_->setFixedHeight((comparison_->fontMetrics().height() + 6) * 8 + 6);
+    comparison_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(comparison_);
     effects_ = selectable(this);
     effects_->setAccessibleName(QStringLiteral("繰上返済ごとの効果"));

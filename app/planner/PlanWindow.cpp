@@ -7,11 +7,13 @@
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
+#include <algorithm>
 
 #include "app/planner/PlanChartView.h"
 #include "app/planner/PlanInputPanel.h"
@@ -95,7 +97,7 @@ PlanWindow::PlanWindow(PlannerHost &host, QWidget *parent)
     splitter->addWidget(tabs_);
     splitter->setStretchFactor(1, 1);
     // The prepayment rows are the widest inputs: the left side shows them whole.
-    splitter->setSizes({620, 580});
+    splitter->setSizes({660, 540});
     setCentralWidget(splitter);
 
     createMenus();
@@ -248,7 +250,10 @@ void PlanWindow::restoreGeometry()
 {
     const int width = settings_.ReadInteger(kSection, QStringLiteral("Width"), 1200);
     const int height = settings_.ReadInteger(kSection, QStringLiteral("Height"), 780);
-    resize(std::max(640, width), std::max(480, height));
+    // Never larger than the screen: at a scale of 2 the default size would not fit.
+    const QRect screen = this->screen()->availableGeometry();
+    resize(std::clamp(width, 640, std::max(640, screen.width() - 40)),
+           std::clamp(height, 480, std::max(480, screen.height() - 60)));
     const int left = settings_.ReadInteger(kSection, QStringLiteral("Left"), -1);
     const int top = settings_.ReadInteger(kSection, QStringLiteral("Top"), -1);
     if (left >= 0 && top >= 0)

@@ -29,7 +29,7 @@ std::vector<std::string> column(const PlanSummary &summary, Yen instalment, cons
 {
     return {PlanPresentation::yen(instalment),
             std::to_string(summary.payments) + " 回",
-            lastPayment(summary),
+            JapaneseEra::yearMonth(summary.lastPayment.year, summary.lastPayment.month),
             PlanPresentation::yen(summary.totalPaid),
             PlanPresentation::yen(summary.totalInterest),
             PlanPresentation::yen(baseline.totalInterest - summary.totalInterest),

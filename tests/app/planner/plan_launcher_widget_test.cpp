@@ -16,15 +16,15 @@ namespace {
 
 class PlanLauncherTest : public MainWindowFixture {
 protected:
-    QAction *planItem() const { return form->findChild<ResultGridMenu *>()->planAction(); }
+    QAction *planItem() const { return form_->findChild<ResultGridMenu *>()->planAction(); }
     void useLinkedLibrary()
     {
-        form->plannerLauncher().setFactory(
+        form_->plannerLauncher().setFactory(
             [](PlannerHost &host) -> PlannerWindow * { return new PlanWindow(host); });
     }
     void TearDown() override
     {
-        for (PlannerWindow *window : form->plannerLauncher().windows())
+        for (PlannerWindow *window : form_->plannerLauncher().windows())
             delete window->window();
     }
 };
@@ -52,7 +52,7 @@ TEST_F(PlanLauncherTest, MenuItemOpensAPlanSeededWithTheCalculation)
     click(radio(4)); // 元金均等
     calculateExample();
     planItem()->trigger();
-    const std::vector<PlannerWindow *> windows = form->plannerLauncher().windows();
+    const std::vector<PlannerWindow *> windows = form_->plannerLauncher().windows();
     ASSERT_EQ(windows.size(), 1U);
     auto *window = dynamic_cast<PlanWindow *>(windows[0]);
     ASSERT_NE(window, nullptr);
@@ -70,16 +70,16 @@ TEST_F(PlanLauncherTest, AFileAlreadyOpenRaisesItsWindow)
 {
     createShown();
     useLinkedLibrary();
-    const QString file = dir.filePath(QStringLiteral("a.kalvioplan"));
+    const QString file = dir_.filePath(QStringLiteral("a.kalvioplan"));
     QFile out(file);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(
         R"({"format": "kalvio-plan", "version": 1, "loan": {"amount": 1000000, "rate": "1", "years": 10}})");
     out.close();
-    PlannerWindow *first = form->plannerLauncher().openFile(file);
+    PlannerWindow *first = form_->plannerLauncher().openFile(file);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(form->plannerLauncher().openFile(dir.filePath(QStringLiteral("./a.kalvioplan"))), first);
-    EXPECT_EQ(form->plannerLauncher().windows().size(), 1U);
+    EXPECT_EQ(form_->plannerLauncher().openFile(dir_.filePath(QStringLiteral("./a.kalvioplan"))), first);
+    EXPECT_EQ(form_->plannerLauncher().windows().size(), 1U);
 }
 
 TEST(KalvioProgramPlanRequest, CommandLine)
