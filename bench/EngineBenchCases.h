@@ -14,27 +14,27 @@
 
 namespace kalvio::bench {
 
-inline CalcRequest LongestRequest(const char *mode, int unit)
+inline CalcRequest LongestRequest(ModeId mode, PeriodUnit unit)
 {
     CalcRequest request;
-    request.CalcMode = mode;
-    request.Principal = 123456789012;
-    request.RatePercent = 3.125L;
-    request.Periods = 999;
-    request.PeriodUnit = unit;
+    request.mode = mode;
+    request.principal = 123456789012;
+    request.ratePercent = 3.125L;
+    request.periods = 999;
+    request.periodUnit = unit;
     return request;
 }
 
-using ModeBenchmark = void (*)(benchmark::State &, const char *mode, int unit);
+using ModeBenchmark = void (*)(benchmark::State &, ModeId mode, PeriodUnit unit);
 
 // Registers run as "<name>/<mode>/years" and "<name>/<mode>/months" for every mode.
 inline void RegisterForEveryMode(const std::string &name, ModeBenchmark run)
 {
-    for (const CalcMode &mode : CalcMode::All()) {
-        for (const int unit : {1, 0}) {
+    for (const CalcMode &mode : CalcMode::all()) {
+        for (const PeriodUnit unit : {PeriodUnit::Years, PeriodUnit::Months}) {
             const std::string fullName =
-                name + "/" + std::string(mode.Key) + (unit == 1 ? "/years" : "/months");
-            benchmark::RegisterBenchmark(fullName.c_str(), run, mode.Key.data(), unit)
+                name + "/" + std::string(mode.cliWord) + (unit == PeriodUnit::Years ? "/years" : "/months");
+            benchmark::RegisterBenchmark(fullName.c_str(), run, mode.id, unit)
                 ->Unit(benchmark::kMicrosecond)
                 ->Repetitions(5)
                 ->ReportAggregatesOnly(true)

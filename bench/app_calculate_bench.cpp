@@ -22,11 +22,11 @@ using namespace kalvio;
 CalcRequest request999()
 {
     CalcRequest request;
-    request.Principal = 1000000;
-    request.RatePercent = 3;
-    request.Periods = 999;
-    request.CalcMode = "ganri";
-    request.PeriodUnit = 1;
+    request.principal = 1000000;
+    request.ratePercent = 3;
+    request.periods = 999;
+    request.mode = ModeId::EqualInstalmentLoan;
+    request.periodUnit = PeriodUnit::Years;
     return request;
 }
 
@@ -34,7 +34,7 @@ void EngineAlone(benchmark::State &state)
 {
     const CalcRequest request = request999();
     for (auto _ : state)
-        benchmark::DoNotOptimize(RunCalculation(request));
+        benchmark::DoNotOptimize(runCalculation(request));
 }
 BENCHMARK(EngineAlone)->Unit(benchmark::kMillisecond);
 

@@ -11,25 +11,25 @@
 
 #include "FakeAppServices.h"
 #include "app/chart/ChartLauncher.h"
-#include "app/schedule/SaveFileFlow.h"
-#include "app/schedule/ScheduleSnapshot.h"
 #include "app/chart/ChartPlanner.h"
 #include "app/chart/ChartWindow.h"
+#include "app/schedule/SaveFileFlow.h"
+#include "app/schedule/ScheduleSnapshot.h"
 #include "engine/RunCalculation.h"
 
 namespace {
 
 using namespace kalvio;
 
-CalcResult result999(const char *mode)
+CalcResult result999(ModeId mode)
 {
     CalcRequest request;
-    request.Principal = 30000000;
-    request.RatePercent = 1.5L;
-    request.Periods = 999;
-    request.CalcMode = mode;
-    request.PeriodUnit = 0;
-    return RunCalculation(request);
+    request.principal = 30000000;
+    request.ratePercent = 1.5L;
+    request.periods = 999;
+    request.mode = mode;
+    request.periodUnit = PeriodUnit::Months;
+    return runCalculation(request);
 }
 
 ChartLauncher::Factory linkedFactory()
@@ -45,13 +45,13 @@ void drawn(ScheduleChart &chart)
 
 void PlanAlone(benchmark::State &state)
 {
-    const CalcResult result = result999("ganri");
+    const CalcResult result = result999(ModeId::EqualInstalmentLoan);
     for (auto _ : state)
         benchmark::DoNotOptimize(ChartPlanner::build(result));
 }
 BENCHMARK(PlanAlone)->Unit(benchmark::kMillisecond);
 
-ScheduleSnapshot snapshotOf(const char *mode)
+ScheduleSnapshot snapshotOf(ModeId mode)
 {
     ScheduleSnapshot snapshot;
     snapshot.result = result999(mode);
@@ -62,7 +62,7 @@ void OpenChart999(benchmark::State &state)
 {
     FakeAppServices services;
     SaveFileFlow saveFlow(services);
-    const ScheduleSnapshot snapshot = snapshotOf("ganri");
+    const ScheduleSnapshot snapshot = snapshotOf(ModeId::EqualInstalmentLoan);
     for (auto _ : state) {
         state.PauseTiming();
         auto host = std::make_unique<QWidget>();
@@ -85,7 +85,8 @@ void RedrawChart999(benchmark::State &state)
     FakeAppServices services;
     SaveFileFlow saveFlow(services);
     QWidget host;
-    const ScheduleSnapshot snapshots[] = {snapshotOf("ganri"), snapshotOf("gankin")};
+    const ScheduleSnapshot snapshots[] = {snapshotOf(ModeId::EqualInstalmentLoan),
+                                          snapshotOf(ModeId::EqualPrincipalLoan)};
     const ScheduleSnapshot *current = &snapshots[1];
     ChartLauncher launcher(
         services, host, saveFlow, [&current] { return current; }, linkedFactory());

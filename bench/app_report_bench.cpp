@@ -25,16 +25,16 @@ using namespace kalvio;
 ScheduleReport reportOf(int periods)
 {
     CalcRequest request;
-    request.Principal = 30000000;
-    request.RatePercent = 1.5;
-    request.Periods = periods;
-    request.CalcMode = "ganri";
-    request.PeriodUnit = 0;
+    request.principal = 30000000;
+    request.ratePercent = 1.5;
+    request.periods = periods;
+    request.mode = ModeId::EqualInstalmentLoan;
+    request.periodUnit = PeriodUnit::Months;
     ScheduleSnapshot snapshot;
     snapshot.principalText = "30,000,000";
     snapshot.rateText = "1.500";
     snapshot.periodsText = std::to_string(periods);
-    snapshot.result = RunCalculation(request);
+    snapshot.result = runCalculation(request);
     return snapshot.report(2026, 12, 12);
 }
 

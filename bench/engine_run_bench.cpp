@@ -8,11 +8,11 @@
 namespace kalvio {
 namespace {
 
-void RunAtLongestPeriods(benchmark::State &state, const char *mode, int unit)
+void RunAtLongestPeriods(benchmark::State &state, ModeId mode, PeriodUnit unit)
 {
     const CalcRequest request = bench::LongestRequest(mode, unit);
     for (auto _ : state) {
-        CalcResult result = RunCalculation(request);
+        CalcResult result = runCalculation(request);
         benchmark::DoNotOptimize(result);
     }
 }

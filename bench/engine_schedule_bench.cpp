@@ -6,8 +6,8 @@
 #include <string>
 
 #include "EngineBenchCases.h"
-#include "resulttext/ResultRowTexts.h"
 #include "engine/RunCalculation.h"
+#include "resulttext/ResultRowTexts.h"
 #include "resulttext/ScheduleCsv.h"
 #include "resulttext/ScheduleTsv.h"
 
@@ -15,11 +15,11 @@ namespace kalvio {
 namespace {
 
 // The request and then the texts of every row, as a report or a chart asks for them.
-void RequestWithEveryText(benchmark::State &state, const char *mode, int unit)
+void RequestWithEveryText(benchmark::State &state, ModeId mode, PeriodUnit unit)
 {
     const CalcRequest request = bench::LongestRequest(mode, unit);
     for (auto _ : state) {
-        const CalcResult result = RunCalculation(request);
+        const CalcResult result = runCalculation(request);
         for (int row = 1; row <= ResultRowTexts::Count(result); ++row) {
             ResultRowTexts::Row texts = ResultRowTexts::Texts(result, row);
             benchmark::DoNotOptimize(texts);
@@ -27,18 +27,18 @@ void RequestWithEveryText(benchmark::State &state, const char *mode, int unit)
     }
 }
 
-void CsvOfTheResult(benchmark::State &state, const char *mode, int unit)
+void CsvOfTheResult(benchmark::State &state, ModeId mode, PeriodUnit unit)
 {
-    const CalcResult result = RunCalculation(bench::LongestRequest(mode, unit));
+    const CalcResult result = runCalculation(bench::LongestRequest(mode, unit));
     for (auto _ : state) {
         std::string text = ScheduleCsv::Text(result);
         benchmark::DoNotOptimize(text);
     }
 }
 
-void TsvOfTheResult(benchmark::State &state, const char *mode, int unit)
+void TsvOfTheResult(benchmark::State &state, ModeId mode, PeriodUnit unit)
 {
-    const CalcResult result = RunCalculation(bench::LongestRequest(mode, unit));
+    const CalcResult result = runCalculation(bench::LongestRequest(mode, unit));
     for (auto _ : state) {
         std::string text = ScheduleTsv::AllRows(result);
         benchmark::DoNotOptimize(text);

@@ -101,8 +101,8 @@ std::string CliMessages::UnreadableArguments()
 std::string CliMessages::UnknownMode(std::string_view mode)
 {
     std::vector<std::string> keys;
-    for (const CalcMode &known : CalcMode::All())
-        keys.emplace_back(known.Key);
+    for (const CalcMode &known : CalcMode::all())
+        keys.emplace_back(known.cliWord);
     return "不明な" + std::string(kMode) + " " + ErrorLine::Quote(mode) +
            " です。次のいずれかを指定してください: " + Joined(keys, "、");
 }
@@ -126,7 +126,7 @@ std::string CliMessages::OutputNotWritten(int error)
 
 std::string CliMessages::CalculationFault(CalcFault::Kind kind)
 {
-    return CalcFault::Sentence(kind);
+    return CalcFault::sentence(kind);
 }
 
 } // namespace kalvio

@@ -1,9 +1,9 @@
 // Building kalvio-cli's JSON object.
 #include "cli/JsonReport.h"
 
+#include "numeric/NumberText.h"
 #include "resulttext/ResultRowTexts.h"
 #include "resulttext/TotalsLabelStyle.h"
-#include "numeric/NumberText.h"
 
 namespace kalvio {
 
@@ -14,20 +14,20 @@ nlohmann::ordered_json JsonReport::Build(const CalcResult &result,
     report["principal"] = fieldTexts[0];
     report["rate"] = fieldTexts[1];
     report["periods"] = fieldTexts[2];
-    report["missing_amount"] = result.MissingAmount;
-    report["header"] = result.HeaderTexts;
+    report["missing_amount"] = result.missingAmount;
+    report["header"] = result.headerTexts;
     if (allRows) {
         nlohmann::ordered_json rows = nlohmann::ordered_json::array();
         for (int row = 1; row <= ResultRowTexts::Count(result); ++row)
             rows.push_back(ResultRowTexts::Texts(result, row));
         report["rows"] = std::move(rows);
     } else {
-        report["rows"] = result.CellTexts;
+        report["rows"] = result.cellTexts;
     }
-    if (result.TotalValues) {
+    if (result.totalValues) {
         nlohmann::ordered_json texts = nlohmann::ordered_json::array();
         nlohmann::ordered_json values = nlohmann::ordered_json::array();
-        for (const Extended &total : *result.TotalValues) {
+        for (const Extended &total : *result.totalValues) {
             texts.push_back(TotalsLabelStyle::Text(total));
             values.push_back(ShortestText(total));
         }

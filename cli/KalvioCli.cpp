@@ -49,10 +49,10 @@ std::string ModeList()
 {
     std::string list = std::string(CliMessages::kMode) + "の一覧（" + std::string(CliMessages::kMode) +
                        "には左の名前をそのとおりに書きます）:\n";
-    for (const CalcMode &mode : CalcMode::All()) {
-        std::string key(mode.Key);
+    for (const CalcMode &mode : CalcMode::all()) {
+        std::string key(mode.cliWord);
         key.resize(14, ' ');
-        list += "  " + key + std::string(mode.Caption) + "\n";
+        list += "  " + key + std::string(mode.caption) + "\n";
     }
     return list;
 }
@@ -172,32 +172,34 @@ int KalvioCli::Run(int argc, const char *const *argv, std::ostream &out, std::os
     AmountField rateField = AmountField::Rate();
     AmountField periodsField = AmountField::Periods();
     try {
-        if (CalcMode::Find(mode) == nullptr)
+        // The mode's word maps to the engine's mode here, through the mode table.
+        const CalcMode *calcMode = CalcMode::find(mode);
+        if (calcMode == nullptr)
             throw std::invalid_argument(CliMessages::UnknownMode(mode));
+        request.mode = calcMode->id;
         // AmountField's refusals carry the user's message, naming the argument.
-        request.Principal = principalField.Read(principal);
-        request.RatePercent = rateField.Read(rate);
-        request.Periods = periodsField.Read(periods);
+        request.principal = principalField.Read(principal);
+        request.ratePercent = rateField.Read(rate);
+        request.periods = periodsField.Read(periods);
     } catch (const std::invalid_argument &problem) {
         Complain(err, problem.what());
         return kExitBadInput;
     }
-    request.CalcMode = mode;
-    request.PeriodUnit = months ? 0 : 1;
+    request.periodUnit = months ? PeriodUnit::Months : PeriodUnit::Years;
 
-    const CalcResult result = RunCalculation(request);
-    if (result.Fault) {
-        Complain(err, result.FaultKind ? CliMessages::CalculationFault(*result.FaultKind) : *result.Fault);
+    const CalcResult result = runCalculation(request);
+    if (result.fault) {
+        Complain(err, CliMessages::CalculationFault(*result.fault));
         return kExitFault;
     }
-    if (result.MissingAmount)
+    if (result.missingAmount)
         err << kMissingAmountNotice << "\n";
 
     std::string text;
     if (json) {
-        const std::array<std::string, 3> fieldTexts = {principalField.Show(result.Principal),
-                                                       rateField.Show(result.RatePercent),
-                                                       periodsField.Show(result.Periods)};
+        const std::array<std::string, 3> fieldTexts = {principalField.Show(result.principal),
+                                                       rateField.Show(result.ratePercent),
+                                                       periodsField.Show(result.periods)};
         text = JsonReport::Build(result, fieldTexts, allRows).dump(2) + "\n";
     } else if (csv) {
         text = ScheduleCsv::Text(result);

@@ -1,6 +1,6 @@
 // The floating-point fault that ends a calculation request: a division by
 // zero, an invalid operation or an overflow.  Thrown by the checked
-// arithmetic and turned into the result's fault message by RunCalculation.
+// arithmetic and turned into the result's fault by runCalculation.
 #pragma once
 
 #include <stdexcept>
@@ -10,19 +10,19 @@ namespace kalvio {
 
 class CalcFault : public std::runtime_error {
 public:
-    enum class Kind { DivisionByZero, InvalidOperation, Overflow, UnknownMode };
+    enum class Kind { DivisionByZero, InvalidOperation, Overflow };
 
-    explicit CalcFault(Kind kind, const std::string &detail = {});
+    explicit CalcFault(Kind kind);
 
     Kind kind() const { return kind_; }
 
     // The text the window shows for a fault of this kind (UTF-8): the
     // Japanese sentence followed by the fault's technical name in English.
-    static std::string Message(Kind kind);
+    static std::string message(Kind kind);
 
     // The Japanese sentence alone, for output that must be Japanese only
     // (kalvio-cli's error line).
-    static std::string Sentence(Kind kind);
+    static std::string sentence(Kind kind);
 
 private:
     Kind kind_;

@@ -1,20 +1,19 @@
 // The input of one calculation: what the three entry fields hold, the mode
-// key and the period unit.
+// and the period unit.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
+#include "engine/ModeId.h"
+#include "engine/PeriodUnit.h"
 #include "numeric/Extended.h"
 
 namespace kalvio {
 
 template <class E> struct BasicCalcRequest {
-    E Principal = 0;
-    E RatePercent = 0;
-    E Periods = 0;
-    std::string CalcMode;        // one of the ten keys, compared exactly
-    std::int32_t PeriodUnit = 1; // 1: years; anything else: months
+    E principal = 0;
+    E ratePercent = 0; // a year's rate, whatever the period unit
+    E periods = 0;
+    ModeId mode = ModeId::EqualInstalmentLoan;
+    PeriodUnit periodUnit = PeriodUnit::Years;
 };
 
 using CalcRequest = BasicCalcRequest<Extended>;

@@ -13,11 +13,11 @@
 #include "engine/CalcResult.h"
 #include "engine/CheckedArithmetic.h"
 #include "engine/EraRowStep.h"
-#include "resulttext/GridCellText.h"
 #include "engine/InterestRowSteps.h"
 #include "engine/LoanRowSteps.h"
 #include "engine/SavingsRowStep.h"
 #include "engine/WorkingValues.h"
+#include "resulttext/GridCellText.h"
 
 namespace kalvio {
 
@@ -25,158 +25,156 @@ template <class E> class Calculation {
 public:
     explicit Calculation(const BasicCalcRequest<E> &request) : request_(request) {}
 
-    BasicCalcResult<E> Run()
+    BasicCalcResult<E> run()
     {
-        result_.CalcMode = request_.CalcMode;
-        result_.PeriodUnit = request_.PeriodUnit;
-        result_.Principal = request_.Principal;
-        result_.RatePercent = request_.RatePercent;
-        result_.Periods = request_.Periods;
+        result_.mode = request_.mode;
+        result_.periodUnit = request_.periodUnit;
+        result_.principal = request_.principal;
+        result_.ratePercent = request_.ratePercent;
+        result_.periods = request_.periods;
         try {
-            RunSteps();
+            runSteps();
         } catch (const CalcFault &fault) {
             // Nothing half-computed may reach the grid or the labels.
-            result_.HeaderTexts = {};
-            result_.CellTexts = {};
-            result_.TotalValues.reset();
-            result_.RowValues.clear();
-            result_.Fault = fault.what();
-            result_.FaultKind = fault.kind();
+            result_.headerTexts = {};
+            result_.cellTexts = {};
+            result_.totalValues.reset();
+            result_.rowValues.clear();
+            result_.fault = fault.kind();
         }
         return std::move(result_);
     }
 
 private:
-    static constexpr int kSeirekiRows = 50;
+    static constexpr int kEraTableRows = 50;
 
-    void RunSteps()
+    void runSteps()
     {
-        mode_ = CalcMode::Find(request_.CalcMode);
-        if (mode_ == nullptr)
-            throw CalcFault(CalcFault::Kind::UnknownMode, "\"" + request_.CalcMode + "\"");
-        if (!checked::IsFinite(request_.Principal) || !checked::IsFinite(request_.RatePercent) ||
-            !checked::IsFinite(request_.Periods))
+        const CalcMode &mode = CalcMode::of(request_.mode);
+        if (!checked::isFinite(request_.principal) || !checked::isFinite(request_.ratePercent) ||
+            !checked::isFinite(request_.periods))
             throw CalcFault(CalcFault::Kind::InvalidOperation);
-        const bool seireki = mode_->Step == RowStepKind::Seireki;
+        const bool eraTable = request_.mode == ModeId::EraYearTable;
 
-        w_.WorkPrincipal = request_.Principal;
-        w_.WorkRate = request_.RatePercent;
-        w_.WorkPeriods = request_.Periods;
-        if (!seireki) {
-            result_.MissingAmount = w_.WorkPrincipal == 0 || w_.WorkRate == 0 || w_.WorkPeriods == 0;
-            if (w_.WorkPrincipal == 0)
-                w_.WorkPrincipal = 1000000;
-            if (w_.WorkRate == 0)
-                w_.WorkRate = 3;
-            if (w_.WorkPeriods == 0)
-                w_.WorkPeriods = 10;
+        w_.principal = request_.principal;
+        w_.ratePercent = request_.ratePercent;
+        w_.periods = request_.periods;
+        if (!eraTable) {
+            result_.missingAmount = w_.principal == 0 || w_.ratePercent == 0 || w_.periods == 0;
+            if (w_.principal == 0)
+                w_.principal = 1000000;
+            if (w_.ratePercent == 0)
+                w_.ratePercent = 3;
+            if (w_.periods == 0)
+                w_.periods = 10;
         }
-        result_.Principal = w_.WorkPrincipal;
-        result_.RatePercent = w_.WorkRate;
-        result_.Periods = w_.WorkPeriods;
+        result_.principal = w_.principal;
+        result_.ratePercent = w_.ratePercent;
+        result_.periods = w_.periods;
 
-        if (request_.PeriodUnit == 1) {
-            result_.HeaderTexts[0] = "年";
+        if (request_.periodUnit == PeriodUnit::Years) {
+            result_.headerTexts[0] = "年";
         } else {
-            result_.HeaderTexts[0] = "月";
-            w_.WorkRate = checked::Div(w_.WorkRate, E(12));
+            result_.headerTexts[0] = "月";
+            w_.ratePercent = checked::div(w_.ratePercent, E(12));
         }
         for (int column = 1; column < kGridColumns; ++column)
-            result_.HeaderTexts[column] = std::string(mode_->Headers[column - 1]);
-        if (seireki) {
-            w_.WorkPeriods = kSeirekiRows;
-            result_.HeaderTexts[0].clear();
+            result_.headerTexts[column] = std::string(mode.headers[column - 1]);
+        if (eraTable) {
+            w_.periods = kEraTableRows;
+            result_.headerTexts[0].clear();
         }
 
         // Truncating a count outside 32 bits is an invalid operation.
-        if (!(w_.WorkPeriods < E(2147483648.0) && w_.WorkPeriods > E(-2147483649.0)))
+        if (!(w_.periods < E(2147483648.0) && w_.periods > E(-2147483649.0)))
             throw CalcFault(CalcFault::Kind::InvalidOperation);
-        w_.PeriodRows = static_cast<std::int32_t>(static_cast<std::int64_t>(w_.WorkPeriods));
+        w_.rowCount = static_cast<std::int32_t>(static_cast<std::int64_t>(w_.periods));
 
-        w_.RowValue4 = w_.WorkPrincipal;
-        if (w_.PeriodRows <= 0)
+        // A loan's balance before its first row.
+        w_.column4 = w_.principal;
+        if (w_.rowCount <= 0)
             return;
-        RunRows();
-        result_.TotalValues = Totals();
+        runRows();
+        result_.totalValues = totals();
     }
 
     // The row loop, once per mode, so that the mode's step inlines into it.
-    void RunRows()
+    void runRows()
     {
-        switch (mode_->Step) {
-        case RowStepKind::Ganri:
-        case RowStepKind::Nenkin:
-            return RunRows([this](std::int32_t k) { EqualInstalmentStep(w_, k); });
-        case RowStepKind::Gankin:
-            return RunRows([this](std::int32_t k) { EqualPrincipalStep(w_, k); });
-        case RowStepKind::Teiki:
-            return RunRows([this](std::int32_t k) { RegularSavingsStep(w_, k); });
-        case RowStepKind::Hukuri:
-            return RunRows([this](std::int32_t k) { CompoundGrowthStep(w_, k); });
-        case RowStepKind::Tanri:
-            return RunRows([this](std::int32_t k) { SimpleGrowthStep(w_, k); });
-        case RowStepKind::Hukurigenka:
-            return RunRows([this](std::int32_t k) { CompoundPresentValueStep(w_, k); });
-        case RowStepKind::Nenkingenka:
-            return RunRows([this](std::int32_t k) { CompoundAnnuityPresentValueStep(w_, k); });
-        case RowStepKind::Tanrigenka:
-            return RunRows([this](std::int32_t k) { SimpleAnnuityPresentValueStep(w_, k); });
-        case RowStepKind::Seireki:
-            return RunRows([this](std::int32_t k) { EraYearStep(w_, k); });
+        switch (request_.mode) {
+        case ModeId::EqualInstalmentLoan:
+        case ModeId::PensionFromCapital:
+            return runRows([this](std::int32_t k) { equalInstalmentStep(w_, k); });
+        case ModeId::EqualPrincipalLoan:
+            return runRows([this](std::int32_t k) { equalPrincipalStep(w_, k); });
+        case ModeId::RegularSavings:
+            return runRows([this](std::int32_t k) { regularSavingsStep(w_, k); });
+        case ModeId::CompoundGrowth:
+            return runRows([this](std::int32_t k) { compoundGrowthStep(w_, k); });
+        case ModeId::SimpleGrowth:
+            return runRows([this](std::int32_t k) { simpleGrowthStep(w_, k); });
+        case ModeId::CompoundPresentValue:
+            return runRows([this](std::int32_t k) { compoundPresentValueStep(w_, k); });
+        case ModeId::CompoundAnnuityPresentValue:
+            return runRows([this](std::int32_t k) { compoundAnnuityPresentValueStep(w_, k); });
+        case ModeId::SimpleAnnuityPresentValue:
+            return runRows([this](std::int32_t k) { simpleAnnuityPresentValueStep(w_, k); });
+        case ModeId::EraYearTable:
+            return runRows([this](std::int32_t k) { eraYearStep(w_, k); });
         }
     }
 
-    template <class Step> void RunRows(Step step)
+    template <class Step> void runRows(Step step)
     {
-        const std::int32_t keptRows = std::min(w_.PeriodRows, kMaxKeptRows);
-        result_.RowValues.resize(static_cast<std::size_t>(keptRows));
-        BasicRowValues<E> *kept = result_.RowValues.data();
+        const std::int32_t keptRows = std::min(w_.rowCount, kMaxKeptRows);
+        result_.rowValues.resize(static_cast<std::size_t>(keptRows));
+        BasicRowValues<E> *kept = result_.rowValues.data();
         // A 64-bit counter, so that a count of 2^31 - 1 rows ends.
-        for (std::int64_t row = 1; row <= w_.PeriodRows; ++row) {
+        for (std::int64_t row = 1; row <= w_.rowCount; ++row) {
             const auto k = static_cast<std::int32_t>(row);
             step(k);
             if (k <= keptRows)
-                w_.CopyRowValues(kept[k - 1]);
+                w_.copyColumns(kept[k - 1]);
             if (k <= kShownRows)
-                WriteRow(k);
+                writeRow(k);
         }
     }
 
-    void WriteRow(std::int32_t k)
+    void writeRow(std::int32_t k)
     {
-        auto &row = result_.CellTexts[k - 1];
+        auto &row = result_.cellTexts[k - 1];
         row[0] = RowNumberText(k);
-        row[1] = GridCellText(w_.RowValue1);
-        row[2] = GridCellText(w_.RowValue2);
-        row[3] = GridCellText(w_.RowValue3);
-        row[4] = GridCellText(w_.RowValue4);
+        row[1] = GridCellText(w_.column1);
+        row[2] = GridCellText(w_.column2);
+        row[3] = GridCellText(w_.column3);
+        row[4] = GridCellText(w_.column4);
     }
 
-    std::array<E, kGridColumns> Totals() const
+    // The period count, then four totals whose meaning follows the mode's columns.
+    std::array<E, kGridColumns> totals() const
     {
-        const E rows = w_.PeriodRows;
-        switch (mode_->Step) {
-        case RowStepKind::Ganri:
-        case RowStepKind::Gankin:
-        case RowStepKind::Nenkin:
-            return {rows, w_.Sum1, w_.Sum2, w_.Sum3, E(0)};
-        case RowStepKind::Teiki:
-        case RowStepKind::Nenkingenka:
-        case RowStepKind::Tanrigenka:
-            return {rows, w_.Sum1, w_.Sum2, w_.Sum3, w_.RowValue4};
-        case RowStepKind::Hukuri:
-        case RowStepKind::Tanri:
-            return {rows, w_.RowValue1, E(0), w_.Sum3, w_.RowValue4};
-        case RowStepKind::Hukurigenka:
-            return {rows, w_.WorkPrincipal, E(0), w_.Sum3, w_.RowValue4};
-        case RowStepKind::Seireki:
+        const E rows = w_.rowCount;
+        switch (request_.mode) {
+        case ModeId::EqualInstalmentLoan:
+        case ModeId::EqualPrincipalLoan:
+        case ModeId::PensionFromCapital:
+            return {rows, w_.column1Sum, w_.column2Sum, w_.column3Sum, E(0)};
+        case ModeId::RegularSavings:
+        case ModeId::CompoundAnnuityPresentValue:
+        case ModeId::SimpleAnnuityPresentValue:
+            return {rows, w_.column1Sum, w_.column2Sum, w_.column3Sum, w_.column4};
+        case ModeId::CompoundGrowth:
+        case ModeId::SimpleGrowth:
+            return {rows, w_.column1, E(0), w_.column3Sum, w_.column4};
+        case ModeId::CompoundPresentValue:
+            return {rows, w_.principal, E(0), w_.column3Sum, w_.column4};
+        case ModeId::EraYearTable:
             break;
         }
         return {E(0), E(0), E(0), E(0), E(0)};
     }
 
     const BasicCalcRequest<E> &request_;
-    const CalcMode *mode_ = nullptr;
     WorkingValues<E> w_;
     BasicCalcResult<E> result_;
 };

@@ -13,7 +13,7 @@
 
 namespace kalvio::checked {
 
-template <class E> bool IsFinite(const E &x)
+template <class E> bool isFinite(const E &x)
 {
     using boost::multiprecision::isfinite;
     using std::isfinite;
@@ -22,38 +22,38 @@ template <class E> bool IsFinite(const E &x)
 
 // Kept out of line so that the checks inline into the row steps and the
 // working values can stay in registers between operations.
-[[noreturn, gnu::noinline, gnu::cold]] inline void Fail(CalcFault::Kind kind)
+[[noreturn, gnu::noinline, gnu::cold]] inline void fail(CalcFault::Kind kind)
 {
     throw CalcFault(kind);
 }
 
-template <class E> E Finite(const E &result)
+template <class E> E finite(const E &result)
 {
-    if (!IsFinite(result)) [[unlikely]]
-        Fail(CalcFault::Kind::Overflow);
+    if (!isFinite(result)) [[unlikely]]
+        fail(CalcFault::Kind::Overflow);
     return result;
 }
 
-template <class E> E Add(const E &a, const E &b)
+template <class E> E add(const E &a, const E &b)
 {
-    return Finite<E>(a + b);
+    return finite<E>(a + b);
 }
 
-template <class E> E Sub(const E &a, const E &b)
+template <class E> E sub(const E &a, const E &b)
 {
-    return Finite<E>(a - b);
+    return finite<E>(a - b);
 }
 
-template <class E> E Mul(const E &a, const E &b)
+template <class E> E mul(const E &a, const E &b)
 {
-    return Finite<E>(a * b);
+    return finite<E>(a * b);
 }
 
-template <class E> E Div(const E &a, const E &b)
+template <class E> E div(const E &a, const E &b)
 {
     if (b == 0) [[unlikely]]
-        Fail(a == 0 ? CalcFault::Kind::InvalidOperation : CalcFault::Kind::DivisionByZero);
-    return Finite<E>(a / b);
+        fail(a == 0 ? CalcFault::Kind::InvalidOperation : CalcFault::Kind::DivisionByZero);
+    return finite<E>(a / b);
 }
 
 } // namespace kalvio::checked

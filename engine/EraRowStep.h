@@ -9,15 +9,18 @@
 
 namespace kalvio {
 
-template <class E> void EraYearStep(WorkingValues<E> &w, std::int32_t k)
+template <class E> void eraYearStep(WorkingValues<E> &w, std::int32_t k)
 {
+    E &westernYear = w.column1;
+    E &showaYear = w.column2;
+    E &heiseiYear = w.column3; // 0 before Heisei began
     const E row = k;
-    w.RowValue1 = checked::Add(row, E(1981));
-    w.RowValue2 = checked::Add(row, E(56));
-    w.RowValue3 = checked::Sub(row, E(7));
-    if (w.RowValue3 < 0)
-        w.RowValue3 = 0;
-    w.RowValue4 = 0;
+    westernYear = checked::add(row, E(1981));
+    showaYear = checked::add(row, E(56));
+    heiseiYear = checked::sub(row, E(7));
+    if (heiseiYear < 0)
+        heiseiYear = 0;
+    w.column4 = 0;
 }
 
 } // namespace kalvio

@@ -12,7 +12,7 @@
 
 namespace kalvio {
 
-template <class E> E Power(const E &base, const E &exponent)
+template <class E> E power(const E &base, const E &exponent)
 {
     using boost::multiprecision::exp;
     using boost::multiprecision::log;
@@ -35,14 +35,14 @@ template <class E> E Power(const E &base, const E &exponent)
         E square = base;
         for (;;) {
             if (bits & 1U)
-                result = checked::Mul(result, square);
+                result = checked::mul(result, square);
             bits >>= 1U;
             if (bits == 0)
                 break;
-            square = checked::Mul(square, square);
+            square = checked::mul(square, square);
         }
         if (n < 0)
-            result = checked::Div(one, result);
+            result = checked::div(one, result);
         return result;
     }
 
@@ -52,18 +52,18 @@ template <class E> E Power(const E &base, const E &exponent)
     if (base == 0)
         throw CalcFault(CalcFault::Kind::DivisionByZero);
     const E logarithm = log(base);
-    const E product = checked::Mul(exponent, logarithm);
-    return checked::Finite<E>(exp(product));
+    const E product = checked::mul(exponent, logarithm);
+    return checked::finite<E>(exp(product));
 }
 
-// Power(base, k) for k = 1, 2, 3, ... in turn, with the same bits.  The
+// power(base, k) for k = 1, 2, 3, ... in turn, with the same bits.  The
 // repeated squaring of every whole exponent runs through the same squares
 // base^(2^j), and the product it builds from the lowest bit up is, before its
 // last factor, exactly the power of k without its top bit, computed before.
 // So the squares are made once, each when the first exponent reaching it asks
 // for it, and each power is one product of an earlier power and a square.
 // Asked out of turn, or past the powers it keeps, it multiplies the squares
-// out as Power does.
+// out as power does.
 template <class E> class RisingPowers {
 public:
     static constexpr std::int32_t kKeptPowers = 1024; // the field allows 999 rows
@@ -71,31 +71,31 @@ public:
     explicit RisingPowers(const E &base) : base_(base) { squares_[0] = base; }
 
     // k from 1 to 2^31 - 1.
-    E Of(std::int32_t k)
+    E of(std::int32_t k)
     {
         if (base_ == 0)
             return E(0);
         const auto bits = static_cast<std::uint32_t>(k);
         const int top = std::bit_width(bits) - 1;
         while (made_ <= top) {
-            squares_[made_] = checked::Mul(squares_[made_ - 1], squares_[made_ - 1]);
+            squares_[made_] = checked::mul(squares_[made_ - 1], squares_[made_ - 1]);
             ++made_;
         }
         if (k != kept_ + 1 || k > kKeptPowers)
-            return MultipliedOut(bits);
+            return multipliedOut(bits);
         const std::uint32_t rest = bits - (std::uint32_t{1} << top);
         const E earlier = rest == 0 ? E(1) : powers_[rest - 1];
-        powers_[kept_] = checked::Mul(earlier, squares_[top]);
+        powers_[kept_] = checked::mul(earlier, squares_[top]);
         return powers_[kept_++];
     }
 
 private:
-    E MultipliedOut(std::uint32_t bits) const
+    E multipliedOut(std::uint32_t bits) const
     {
         E result = 1;
         for (int j = 0; bits != 0; ++j, bits >>= 1U) {
             if (bits & 1U)
-                result = checked::Mul(result, squares_[j]);
+                result = checked::mul(result, squares_[j]);
         }
         return result;
     }

@@ -11,38 +11,53 @@
 
 namespace kalvio {
 
-template <class E> void EqualInstalmentStep(WorkingValues<E> &w, std::int32_t k)
+// The columns of a loan row.
+template <class E> struct LoanColumns {
+    E &principalPart; // column 1: the part of the payment that repays principal
+    E &interest;      // column 2
+    E &payment;       // column 3: principal part plus interest
+    E &balance;       // column 4: the principal still owed after the row
+
+    explicit LoanColumns(WorkingValues<E> &w)
+        : principalPart(w.column1), interest(w.column2), payment(w.column3), balance(w.column4)
+    {
+    }
+};
+
+template <class E> void equalInstalmentStep(WorkingValues<E> &w, std::int32_t k)
 {
+    LoanColumns<E> row(w);
     // Every row would compute the instalment from the same inputs by the
     // same operations, so row 1 computes it once for all of them.
     if (k == 1) {
-        const E g = Power(w.GrowthFactor(), E(-w.WorkPeriods));
-        const E d = checked::Sub(E(1), g);
-        const E ratePart = checked::Div(w.WorkRate, E(100));
-        const E scaled = checked::Mul(ratePart, w.WorkPrincipal);
-        w.RowConstant = checked::Div(scaled, d);
+        const E g = power(w.growthFactor(), E(-w.periods));
+        const E d = checked::sub(E(1), g);
+        const E ratePart = checked::div(w.ratePercent, E(100));
+        const E scaled = checked::mul(ratePart, w.principal);
+        w.rowConstant = checked::div(scaled, d);
     }
-    w.RowValue3 = w.RowConstant;
+    row.payment = w.rowConstant;
 
-    const E interestTimes100 = checked::Mul(w.RowValue4, w.WorkRate);
-    w.RowValue2 = checked::Div(interestTimes100, E(100));
-    w.RowValue1 = checked::Sub(w.RowValue3, w.RowValue2);
-    w.RowValue4 = checked::Sub(w.RowValue4, w.RowValue1);
-    w.AddRowToSums();
+    const E interestTimes100 = checked::mul(row.balance, w.ratePercent);
+    row.interest = checked::div(interestTimes100, E(100));
+    row.principalPart = checked::sub(row.payment, row.interest);
+    row.balance = checked::sub(row.balance, row.principalPart);
+    w.addRowToSums();
 }
 
-template <class E> void EqualPrincipalStep(WorkingValues<E> &w, std::int32_t k)
+template <class E> void equalPrincipalStep(WorkingValues<E> &w, std::int32_t k)
 {
-    const E interestTimes100 = checked::Mul(w.RowValue4, w.WorkRate);
-    w.RowValue2 = checked::Div(interestTimes100, E(100));
+    LoanColumns<E> row(w);
+    const E interestTimes100 = checked::mul(row.balance, w.ratePercent);
+    row.interest = checked::div(interestTimes100, E(100));
     // Divided by the period count itself, not by the number of rows; the
     // same quotient in every row, so row 1 makes it for all.
     if (k == 1)
-        w.RowConstant = checked::Div(w.WorkPrincipal, w.WorkPeriods);
-    w.RowValue1 = w.RowConstant;
-    w.RowValue3 = checked::Add(w.RowValue2, w.RowValue1);
-    w.RowValue4 = checked::Sub(w.RowValue4, w.RowValue1);
-    w.AddRowToSums();
+        w.rowConstant = checked::div(w.principal, w.periods);
+    row.principalPart = w.rowConstant;
+    row.payment = checked::add(row.interest, row.principalPart);
+    row.balance = checked::sub(row.balance, row.principalPart);
+    w.addRowToSums();
 }
 
 } // namespace kalvio

@@ -5,14 +5,14 @@
 
 namespace kalvio {
 
-CalcResult RunCalculation(const CalcRequest &request)
+CalcResult runCalculation(const CalcRequest &request)
 {
-    return Calculation<Extended>(request).Run();
+    return Calculation<Extended>(request).run();
 }
 
-BasicCalcResult<BoostExtended> RunCalculationBoost(const BasicCalcRequest<BoostExtended> &request)
+BasicCalcResult<BoostExtended> runCalculationBoost(const BasicCalcRequest<BoostExtended> &request)
 {
-    return Calculation<BoostExtended>(request).Run();
+    return Calculation<BoostExtended>(request).run();
 }
 
 } // namespace kalvio

@@ -7,10 +7,11 @@
 
 namespace kalvio {
 
-CalcResult RunCalculation(const CalcRequest &request);
+// A floating-point fault comes back as the result's fault, never as an exception.
+CalcResult runCalculation(const CalcRequest &request);
 
 // The same request computed in the Boost type, whatever Extended is; used to
 // check that both types give the same figures.
-BasicCalcResult<BoostExtended> RunCalculationBoost(const BasicCalcRequest<BoostExtended> &request);
+BasicCalcResult<BoostExtended> runCalculationBoost(const BasicCalcRequest<BoostExtended> &request);
 
 } // namespace kalvio

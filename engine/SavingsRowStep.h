@@ -9,17 +9,21 @@
 
 namespace kalvio {
 
-template <class E> void RegularSavingsStep(WorkingValues<E> &w, std::int32_t k)
+template <class E> void regularSavingsStep(WorkingValues<E> &w, std::int32_t k)
 {
+    E &deposit = w.column1;
+    E &interest = w.column2; // what the deposit earned over k periods
+    E &grownDeposit = w.column3;
+    E &savings = w.column4; // the grown deposits of rows 1 to k
     if (k == 1)
-        w.RowValue4 = 0;
-    w.RowValue1 = w.WorkPrincipal;
-    const E g = w.GrowthPower(k);
-    const E grown = checked::Mul(g, w.RowValue1);
-    w.RowValue2 = checked::Sub(grown, w.RowValue1);
-    w.RowValue3 = checked::Add(w.RowValue1, w.RowValue2);
-    w.RowValue4 = checked::Add(w.RowValue4, w.RowValue3);
-    w.AddRowToSums();
+        savings = 0;
+    deposit = w.principal;
+    const E g = w.growthPower(k);
+    const E grown = checked::mul(g, deposit);
+    interest = checked::sub(grown, deposit);
+    grownDeposit = checked::add(deposit, interest);
+    savings = checked::add(savings, grownDeposit);
+    w.addRowToSums();
 }
 
 } // namespace kalvio

@@ -1,6 +1,5 @@
 // The working values of one calculation request, shared by the request loop
-// and the row steps.  RowValue1 to RowValue4 are grid columns 1 to 4 of the
-// current row and keep their values from one row to the next.
+// and the row steps.
 #pragma once
 
 #include <array>
@@ -16,59 +15,64 @@
 namespace kalvio {
 
 template <class E> struct WorkingValues {
-    E WorkPrincipal = 0;
-    E WorkRate = 0; // per period, in percent
-    E WorkPeriods = 0;
-    std::int32_t PeriodRows = 0;
-    E RowValue1 = 0;
-    E RowValue2 = 0;
-    E RowValue3 = 0;
-    E RowValue4 = 0;
-    E Sum1 = 0;
-    E Sum2 = 0;
-    E Sum3 = 0;
+    // The request's amounts, a missing one replaced by its dummy.
+    E principal = 0;
+    E ratePercent = 0; // per period
+    E periods = 0;
+    std::int32_t rowCount = 0; // the whole periods
+    // Grid columns 1 to 4 of the current row; they keep their values from
+    // one row to the next.  What a column holds depends on the mode, so the
+    // names here are neutral: each row step names them by their meaning.
+    E column1 = 0;
+    E column2 = 0;
+    E column3 = 0;
+    E column4 = 0;
+    // Columns 1 to 3 summed over the rows so far.
+    E column1Sum = 0;
+    E column2Sum = 0;
+    E column3Sum = 0;
     // What a step would compute alike in every row from the same inputs (the
     // instalment, the principal part, the rate part), made once in row 1.
-    E RowConstant = 0;
+    E rowConstant = 0;
 
-    // 1 + WorkRate / 100: the division first, then the addition.
-    E GrowthFactor() const
+    // 1 + ratePercent / 100: the division first, then the addition.
+    E growthFactor() const
     {
-        const E ratePart = checked::Div(WorkRate, E(100));
-        return checked::Add(ratePart, E(1));
+        const E ratePart = checked::div(ratePercent, E(100));
+        return checked::add(ratePart, E(1));
     }
 
-    // Power(GrowthFactor(), k), asked for rows k = 1, 2, 3, ... in turn.
-    E GrowthPower(std::int32_t k)
+    // power(growthFactor(), k), asked for rows k = 1, 2, 3, ... in turn.
+    E growthPower(std::int32_t k)
     {
-        if (k == 1 || !GrowthPowers)
-            GrowthPowers.emplace(GrowthFactor());
-        return GrowthPowers->Of(k);
+        if (k == 1 || !growthPowers)
+            growthPowers.emplace(growthFactor());
+        return growthPowers->of(k);
     }
 
     // As plain bytes: loading and storing 80-bit values one by one costs
     // more than the row step itself.
-    void CopyRowValues(std::array<E, 4> &to) const
+    void copyColumns(std::array<E, 4> &to) const
     {
         if constexpr (std::is_trivially_copyable_v<E>) {
-            static_assert(offsetof(WorkingValues, RowValue4) - offsetof(WorkingValues, RowValue1) ==
+            static_assert(offsetof(WorkingValues, column4) - offsetof(WorkingValues, column1) ==
                           3 * sizeof(E));
-            std::memcpy(to.data(), reinterpret_cast<const char *>(this) + offsetof(WorkingValues, RowValue1),
+            std::memcpy(to.data(), reinterpret_cast<const char *>(this) + offsetof(WorkingValues, column1),
                         sizeof to);
         } else {
-            to = {RowValue1, RowValue2, RowValue3, RowValue4};
+            to = {column1, column2, column3, column4};
         }
     }
 
     // The last operations of every money row step.
-    void AddRowToSums()
+    void addRowToSums()
     {
-        Sum3 = checked::Add(Sum3, RowValue3);
-        Sum2 = checked::Add(Sum2, RowValue2);
-        Sum1 = checked::Add(Sum1, RowValue1);
+        column3Sum = checked::add(column3Sum, column3);
+        column2Sum = checked::add(column2Sum, column2);
+        column1Sum = checked::add(column1Sum, column1);
     }
 
-    std::optional<RisingPowers<E>> GrowthPowers; // GrowthPower's, made in row 1
+    std::optional<RisingPowers<E>> growthPowers; // growthPower's, made in row 1
 };
 
 } // namespace kalvio

@@ -14,7 +14,7 @@ namespace kalvio {
 
 template <class E> std::string GridCellText(const E &value)
 {
-    return IsEmptyCell(value) ? std::string() : FormatPattern(value, NumberPattern::Grouped0);
+    return isEmptyCell(value) ? std::string() : FormatPattern(value, NumberPattern::Grouped0);
 }
 
 inline std::string RowNumberText(std::int32_t row)

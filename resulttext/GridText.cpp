@@ -33,11 +33,11 @@ void GridText::SetCell(int column, int row, std::string text)
 
 void GridText::ApplyResult(const CalcResult &result)
 {
-    if (result.Fault)
+    if (result.fault)
         return;
-    cells_[0] = result.HeaderTexts;
+    cells_[0] = result.headerTexts;
     for (int row = 1; row <= kShownRows; ++row)
-        cells_[row] = result.CellTexts[row - 1];
+        cells_[row] = result.cellTexts[row - 1];
 }
 
 void GridText::ClearPeriodRows()

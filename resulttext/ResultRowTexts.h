@@ -3,7 +3,7 @@
 // CellTexts, later rows are formatted when asked for by the same rule, so the
 // calculate button never pays for them.
 //
-//   const CalcResult result = RunCalculation(request);
+//   const CalcResult result = runCalculation(request);
 //   for (int row = 1; row <= ResultRowTexts::Count(result); ++row)
 //       use(ResultRowTexts::Texts(result, row)); // {"420", "93,311", "116", "93,427", ""}
 #pragma once

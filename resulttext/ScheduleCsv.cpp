@@ -63,7 +63,7 @@ std::string_view ScheduleCsv::WithoutPadding(std::string_view header)
 
 std::string ScheduleCsv::Text(const CalcResult &result)
 {
-    if (result.Fault)
+    if (result.fault)
         return {};
     const int rows = ResultRowTexts::Count(result);
     std::string text;
@@ -72,7 +72,7 @@ std::string ScheduleCsv::Text(const CalcResult &result)
 
     std::array<std::string, kGridColumns> fields;
     for (std::size_t i = 0; i < fields.size(); ++i)
-        fields[i] = std::string(WithoutPadding(result.HeaderTexts[i]));
+        fields[i] = std::string(WithoutPadding(result.headerTexts[i]));
     AppendLine(text, fields);
 
     for (int row = 1; row <= rows; ++row) {

@@ -16,12 +16,12 @@ void ScheduleTsv::AppendLine(std::string &text, const std::array<std::string, kG
 
 std::string ScheduleTsv::AllRows(const CalcResult &result)
 {
-    if (result.Fault)
+    if (result.fault)
         return {};
     const int rows = ResultRowTexts::Count(result);
     std::string text;
     text.reserve(static_cast<std::size_t>(rows + 1) * 48);
-    AppendLine(text, result.HeaderTexts);
+    AppendLine(text, result.headerTexts);
     for (int row = 1; row <= rows; ++row)
         AppendLine(text, ResultRowTexts::Texts(result, row));
     return text;

@@ -8,10 +8,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/chart/ChartHost.h"
 #include "app/chart/ScheduleChart.h"
+#include "engine/ModeId.h"
 
 class QLibrary;
 class QWidget;
@@ -66,7 +68,7 @@ private:
     Factory factory_;
     std::unique_ptr<QLibrary> library_;
     ScheduleChart *chart_ = nullptr; // owned by the main window as its child
-    std::string modeKey_;            // of the last calculation: the title stays after clear
+    std::optional<ModeId> mode_;     // of the last calculation: the title stays after clear
     QString fileStem_;               // of the chart shown
 };
 

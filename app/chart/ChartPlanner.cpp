@@ -8,9 +8,9 @@
 #include "app/chart/AmountAxisScale.h"
 #include "app/chart/PeriodAxisTicks.h"
 #include "engine/CalcMode.h"
+#include "numeric/NumberText.h"
 #include "resulttext/ResultRowTexts.h"
 #include "resulttext/ScheduleCsv.h"
-#include "numeric/NumberText.h"
 
 namespace kalvio {
 
@@ -22,10 +22,9 @@ using Side = ChartPlan::AxisSide;
 // Beyond this Qt Charts' range arithmetic in double loses its footing.
 constexpr double kLargestDrawable = 1e300;
 
-std::string titleOf(std::string_view modeKey)
+std::string titleOf(std::optional<ModeId> mode)
 {
-    const CalcMode *mode = CalcMode::Find(modeKey);
-    return (mode ? std::string(mode->Caption) + "　" : std::string()) + "グラフ";
+    return (mode ? std::string(CalcMode::of(*mode).caption) + "　" : std::string()) + "グラフ";
 }
 
 double toDouble(const Extended &value)
@@ -38,7 +37,7 @@ class SeriesMaker {
 public:
     SeriesMaker(const CalcResult &result, ChartPlan &plan) : result_(result), plan_(plan) {}
 
-    std::string header(int column) const { return ChartPlanner::headerName(result_.HeaderTexts[column]); }
+    std::string header(int column) const { return ChartPlanner::headerName(result_.headerTexts[column]); }
 
     // Column `column` (1..4) of every period.
     void column(const std::string &name, int column, Kind kind, Side side)
@@ -63,9 +62,9 @@ private:
              const std::function<Extended(const RowValues &, Extended &)> &valueOf)
     {
         ChartPlan::Series series{name, kind, side, {}};
-        series.values.reserve(result_.RowValues.size());
+        series.values.reserve(result_.rowValues.size());
         Extended carried = 0;
-        for (const RowValues &row : result_.RowValues)
+        for (const RowValues &row : result_.rowValues)
             series.values.push_back(toDouble(valueOf(row, carried)));
         plan_.series.push_back(std::move(series));
     }
@@ -74,43 +73,42 @@ private:
     ChartPlan &plan_;
 };
 
-void addModeSeries(RowStepKind step, const CalcResult &result, ChartPlan &plan, std::string &leftName,
-                   std::string &rightName)
+void addModeSeries(const CalcResult &result, ChartPlan &plan, std::string &leftName, std::string &rightName)
 {
     SeriesMaker make(result, plan);
-    switch (step) {
-    case RowStepKind::Ganri:
-    case RowStepKind::Gankin:
-    case RowStepKind::Nenkin:
+    switch (result.mode) {
+    case ModeId::EqualInstalmentLoan:
+    case ModeId::EqualPrincipalLoan:
+    case ModeId::PensionFromCapital:
         make.column(make.header(1), 1, Kind::StackedColumns, Side::Left);
         make.column(make.header(2), 2, Kind::StackedColumns, Side::Left);
         make.column(make.header(4), 4, Kind::Line, Side::Right);
         leftName = make.header(3);
         rightName = make.header(4);
         break;
-    case RowStepKind::Teiki:
+    case ModeId::RegularSavings:
         make.runningSum(make.header(1) + "の累計", 1, Kind::StackedColumns, Side::Left);
         make.runningSum(make.header(2) + "の累計", 2, Kind::StackedColumns, Side::Left);
         leftName = make.header(4);
         break;
-    case RowStepKind::Hukuri:
-    case RowStepKind::Tanri:
-        make.constant(make.header(1), result.Principal, Kind::StackedColumns, Side::Left);
+    case ModeId::CompoundGrowth:
+    case ModeId::SimpleGrowth:
+        make.constant(make.header(1), result.principal, Kind::StackedColumns, Side::Left);
         make.runningSum(make.header(3) + "の累計", 3, Kind::StackedColumns, Side::Left);
         leftName = make.header(4);
         break;
-    case RowStepKind::Hukurigenka:
+    case ModeId::CompoundPresentValue:
         make.column(make.header(4), 4, Kind::Line, Side::Left);
         leftName = make.header(4);
         break;
-    case RowStepKind::Nenkingenka:
-    case RowStepKind::Tanrigenka:
+    case ModeId::CompoundAnnuityPresentValue:
+    case ModeId::SimpleAnnuityPresentValue:
         make.column(make.header(3), 3, Kind::StackedColumns, Side::Left);
         make.column(make.header(4), 4, Kind::Line, Side::Right);
         leftName = make.header(3);
         rightName = make.header(4);
         break;
-    case RowStepKind::Seireki:
+    case ModeId::EraYearTable:
         break;
     }
 }
@@ -156,20 +154,19 @@ std::string hoverText(const CalcResult &result, int period, bool months)
     const ResultRowTexts::Row cells = ResultRowTexts::Texts(result, period);
     std::string text = cells[0] + (months ? "か月目" : "年目");
     for (int column = 1; column < kGridColumns; ++column) {
-        const std::string name = ChartPlanner::headerName(result.HeaderTexts[column]);
+        const std::string name = ChartPlanner::headerName(result.headerTexts[column]);
         if (!name.empty())
             text += "\n" + name + "　" + cells[column];
     }
     return text;
 }
 
-std::string headingOf(std::string_view modeKey, const CalcResult &result, bool months)
+std::string headingOf(const CalcResult &result, bool months)
 {
-    const CalcMode *mode = CalcMode::Find(modeKey);
-    std::string heading = mode ? std::string(mode->Caption) + "　" : std::string();
-    heading += "計算元本 " + FormatPattern(result.Principal, NumberPattern::Grouped0) + "円";
-    heading += "　年利 " + FormatFixed(result.RatePercent, 1, 3, true) + "％";
-    heading += "　期間 " + FormatPattern(result.Periods, NumberPattern::Grouped0) + (months ? "か月" : "年");
+    std::string heading = std::string(CalcMode::of(result.mode).caption) + "　";
+    heading += "計算元本 " + FormatPattern(result.principal, NumberPattern::Grouped0) + "円";
+    heading += "　年利 " + FormatFixed(result.ratePercent, 1, 3, true) + "％";
+    heading += "　期間 " + FormatPattern(result.periods, NumberPattern::Grouped0) + (months ? "か月" : "年");
     return heading;
 }
 
@@ -183,42 +180,39 @@ std::string ChartPlanner::headerName(std::string_view header)
 
 bool ChartPlanner::hasChart(const CalcResult &result)
 {
-    const CalcMode *mode = CalcMode::Find(result.CalcMode);
-    return mode && mode->Step != RowStepKind::Seireki && !result.Fault && !result.RowValues.empty();
+    return result.mode != ModeId::EraYearTable && !result.fault && !result.rowValues.empty();
 }
 
-ChartPlan ChartPlanner::cleared(std::string_view modeKey)
+ChartPlan ChartPlanner::cleared(std::optional<ModeId> mode)
 {
     ChartPlan plan;
-    plan.windowTitle = titleOf(modeKey);
+    plan.windowTitle = titleOf(mode);
     plan.note = kClearedNote;
     return plan;
 }
 
 ChartPlan ChartPlanner::build(const CalcResult &result)
 {
-    const std::string_view modeKey = result.CalcMode;
     ChartPlan plan;
-    plan.windowTitle = titleOf(modeKey);
-    const CalcMode *mode = CalcMode::Find(modeKey);
-    if (mode && mode->Step == RowStepKind::Seireki) {
+    plan.windowTitle = titleOf(result.mode);
+    if (result.mode == ModeId::EraYearTable) {
         plan.note = kSeirekiNote;
         return plan;
     }
-    if (!mode || result.Fault || result.RowValues.empty()) {
+    if (result.fault || result.rowValues.empty()) {
         plan.note = kNoPeriodNote;
         return plan;
     }
 
-    const bool months = result.PeriodUnit != 1;
-    plan.periods = static_cast<int>(result.RowValues.size());
+    const bool months = result.periodUnit == PeriodUnit::Months;
+    plan.periods = static_cast<int>(result.rowValues.size());
     plan.periodTitle = months ? "期間（月）" : "期間（年）";
     plan.periodTicks = PeriodAxisTicks::of(plan.periods, months);
-    plan.heading = headingOf(modeKey, result, months);
+    plan.heading = headingOf(result, months);
 
     std::string leftName;
     std::string rightName;
-    addModeSeries(mode->Step, result, plan, leftName, rightName);
+    addModeSeries(result, plan, leftName, rightName);
     if (!allDrawable(plan)) {
         plan.series.clear();
         plan.periods = 0;
@@ -231,7 +225,7 @@ ChartPlan ChartPlanner::build(const CalcResult &result)
         const auto [rightLow, rightHigh] = extentOf(plan, Side::Right);
         plan.rightAxis = AmountAxisScale::make(rightName, rightLow, rightHigh);
     }
-    plan.hoverTexts.reserve(result.RowValues.size());
+    plan.hoverTexts.reserve(result.rowValues.size());
     for (int period = 1; period <= plan.periods; ++period)
         plan.hoverTexts.push_back(hoverText(result, period, months));
     return plan;

@@ -4,6 +4,7 @@
 // and the texts shown on hovering a period.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,11 +15,12 @@ namespace kalvio {
 
 class ChartPlanner {
 public:
-    // The chart of a calculation.  Mode "seireki", a result without periods
+    // The chart of a calculation.  The era year table, a result without periods
     // and amounts too large to draw give a plan with a note instead of series.
     static ChartPlan build(const CalcResult &result);
-    // The empty chart after the clear command; the title stays the mode's.
-    static ChartPlan cleared(std::string_view modeKey);
+    // The empty chart after the clear command; the title stays the mode's
+    // (just "グラフ" without one).
+    static ChartPlan cleared(std::optional<ModeId> mode);
     // True when the result has something to draw: a money mode with at least
     // one computed period and no fault.
     static bool hasChart(const CalcResult &result);

@@ -29,7 +29,7 @@ void ResultGridModel::setCell(int col, int row, const QString &text)
 
 void ResultGridModel::applyResult(const CalcResult &result)
 {
-    if (result.Fault)
+    if (result.fault)
         return;
     text_.ApplyResult(result);
     announce(0, kShownRows);

@@ -8,21 +8,26 @@ namespace kalvio {
 namespace {
 
 // What each mode's table is, after the mode's own name.
-std::string_view tableWord(std::string_view modeKey)
+std::string_view tableWord(ModeId mode)
 {
-    struct Word {
-        std::string_view key;
-        std::string_view word;
-    };
-    static constexpr Word kWords[] = {
-        {"ganri", "返済予定表"},       {"gankin", "返済予定表"},      {"nenkin", "受給予定表"},
-        {"teiki", "積立予定表"},       {"hukuri", "元利推移表"},      {"tanri", "元利推移表"},
-        {"hukurigenka", "現価計算表"}, {"nenkingenka", "現価計算表"}, {"tanrigenka", "現価計算表"},
-        {"seireki", "対照表"},
-    };
-    for (const Word &entry : kWords)
-        if (entry.key == modeKey)
-            return entry.word;
+    switch (mode) {
+    case ModeId::EqualInstalmentLoan:
+    case ModeId::EqualPrincipalLoan:
+        return "返済予定表";
+    case ModeId::PensionFromCapital:
+        return "受給予定表";
+    case ModeId::RegularSavings:
+        return "積立予定表";
+    case ModeId::CompoundGrowth:
+    case ModeId::SimpleGrowth:
+        return "元利推移表";
+    case ModeId::CompoundPresentValue:
+    case ModeId::CompoundAnnuityPresentValue:
+    case ModeId::SimpleAnnuityPresentValue:
+        return "現価計算表";
+    case ModeId::EraYearTable:
+        return "対照表";
+    }
     return "計算表";
 }
 
@@ -30,17 +35,17 @@ constexpr std::string_view kIdeographicSpace = "\u3000";
 
 } // namespace
 
-std::string ScheduleReport::titleOf(std::string_view modeKey)
+std::string ScheduleReport::titleOf(ModeId mode)
 {
-    const CalcMode *mode = CalcMode::Find(modeKey);
-    std::string title(mode ? mode->Caption : modeKey);
+    std::string title(CalcMode::of(mode).caption);
     title += kIdeographicSpace;
-    title += tableWord(modeKey);
+    title += tableWord(mode);
     return title;
 }
 
 std::vector<ScheduleReport::Input> ScheduleReport::inputsOf(bool years, const std::string &principal,
-                                                            const std::string &rate, const std::string &periods)
+                                                            const std::string &rate,
+                                                            const std::string &periods)
 {
     return {{"計算元本", principal, "円"}, {"年利", rate, "%"}, {"期間", periods, years ? "年" : "か月"}};
 }

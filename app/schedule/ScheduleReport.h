@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ModeId.h"
+
 namespace kalvio {
 
 class ScheduleReport {
@@ -32,7 +34,7 @@ public:
 
     // "元利均等　返済予定表" and the like: the mode's caption and a word for
     // what its table is.
-    static std::string titleOf(std::string_view modeKey);
+    static std::string titleOf(ModeId mode);
     // The three inputs with their units; years or months after the periods.
     static std::vector<Input> inputsOf(bool years, const std::string &principal, const std::string &rate,
                                        const std::string &periods);

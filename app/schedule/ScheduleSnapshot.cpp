@@ -33,28 +33,26 @@ std::string shortDecimal(std::string text)
 
 std::string ScheduleSnapshot::fileStem() const
 {
-    const CalcMode *mode = CalcMode::Find(result.CalcMode);
-    std::string stem(mode ? mode->Caption : std::string_view(result.CalcMode));
-    if (mode && mode->Step == RowStepKind::Seireki)
+    std::string stem(CalcMode::of(result.mode).caption);
+    if (result.mode == ModeId::EraYearTable)
         return stem;
     stem += "_" + withoutSeparators(principalText) + "円";
     stem += "_" + shortDecimal(rateText) + "%";
-    stem += "_" + withoutSeparators(periodsText) + (result.PeriodUnit == 1 ? "年" : "か月");
+    stem += "_" + withoutSeparators(periodsText) + (result.periodUnit == PeriodUnit::Years ? "年" : "か月");
     return stem;
 }
 
 ScheduleReport ScheduleSnapshot::report(int year, int month, int day) const
 {
-    const CalcMode *mode = CalcMode::Find(result.CalcMode);
-    const bool eraTable = mode && mode->Step == RowStepKind::Seireki;
+    const bool eraTable = result.mode == ModeId::EraYearTable;
     ScheduleReport report;
-    report.title = ScheduleReport::titleOf(result.CalcMode);
+    report.title = ScheduleReport::titleOf(result.mode);
     if (!eraTable)
-        report.inputs =
-            ScheduleReport::inputsOf(result.PeriodUnit == 1, principalText, rateText, periodsText);
+        report.inputs = ScheduleReport::inputsOf(result.periodUnit == PeriodUnit::Years, principalText,
+                                                 rateText, periodsText);
     report.dateLine = ScheduleReport::dateLineOf(year, month, day);
     for (int c = 0; c < kGridColumns; ++c)
-        report.headers[c] = std::string(ScheduleCsv::WithoutPadding(result.HeaderTexts[c]));
+        report.headers[c] = std::string(ScheduleCsv::WithoutPadding(result.headerTexts[c]));
     const int rows = ResultRowTexts::Count(result);
     report.rows.reserve(static_cast<size_t>(rows));
     for (int row = 1; row <= rows; ++row)

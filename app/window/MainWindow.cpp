@@ -228,7 +228,7 @@ void MainWindow::fitOuterSize()
 
 const CalcMode &MainWindow::selectedMode() const
 {
-    return CalcMode::All()[static_cast<std::size_t>(modeButtons_->checkedId())];
+    return CalcMode::all()[static_cast<std::size_t>(modeButtons_->checkedId())];
 }
 
 PeriodUnit MainWindow::periodUnit() const
@@ -248,29 +248,30 @@ void MainWindow::showPeriodCaption()
 void MainWindow::calculate()
 {
     CalcRequest request;
-    request.Principal = principalField_->Value();
-    request.RatePercent = rateField_->Value();
-    request.Periods = periodField_->Value();
-    request.CalcMode = std::string(selectedMode().Key);
-    request.PeriodUnit = periodUnit() == PeriodUnit::Years ? 1 : 0;
+    request.principal = principalField_->Value();
+    request.ratePercent = rateField_->Value();
+    request.periods = periodField_->Value();
+    request.mode = selectedMode().id;
+    request.periodUnit = periodUnit();
 
-    CalcResult result = RunCalculation(request);
-    if (result.Fault) {
+    CalcResult result = runCalculation(request);
+    if (result.fault) {
         // The request ended in a floating-point fault: nothing of it is shown.
-        services_.errorMessage(this, applicationTitle(), QString::fromStdString(*result.Fault));
+        services_.errorMessage(this, applicationTitle(),
+                               QString::fromStdString(CalcFault::message(*result.fault)));
         return;
     }
-    if (result.MissingAmount)
+    if (result.missingAmount)
         services_.information(this, QString::fromUtf8(kMissingAmountNotice.data(),
                                                       static_cast<qsizetype>(kMissingAmountNotice.size())));
 
-    principalField_->setValue(result.Principal);
-    rateField_->setValue(result.RatePercent);
-    periodField_->setValue(result.Periods);
+    principalField_->setValue(result.principal);
+    rateField_->setValue(result.ratePercent);
+    periodField_->setValue(result.periods);
     resultGrid_->gridModel().applyResult(result);
-    if (result.TotalValues) {
+    if (result.totalValues) {
         for (std::size_t i = 0; i < totalLabels_.size(); ++i)
-            totalLabels_[i]->setValue((*result.TotalValues)[i]);
+            totalLabels_[i]->setValue((*result.totalValues)[i]);
     }
     rememberSchedule(std::move(result));
 }

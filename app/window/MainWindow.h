@@ -135,7 +135,7 @@ private:
     QRadioButton *yearsButton_ = nullptr;
     QRadioButton *monthsButton_ = nullptr;
     QGroupBox *modeBox_ = nullptr;
-    QButtonGroup *modeButtons_ = nullptr; // ids: index in CalcMode::All()
+    QButtonGroup *modeButtons_ = nullptr; // ids: index in CalcMode::all()
     QPushButton *calculateButton_ = nullptr;
     QPushButton *helpButton_ = nullptr;
     QPushButton *printButton_ = nullptr;

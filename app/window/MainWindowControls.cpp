@@ -188,12 +188,12 @@ void MainWindow::createModeGroup()
                                                   {"RadioButton10", 96, 64, 89},
                                                   {"RadioButton11", 96, 80, 89},
                                                   {"RadioButton12", 8, 80, 81}}};
-    const auto modes = CalcMode::All();
+    const auto modes = CalcMode::all();
     static_assert(buttons.size() == 10);
     auto addModeButton = [&](std::size_t index) {
         const ModeButton &b = buttons[index];
         auto *button =
-            makeRadio(modeBox_, b.name, b.left, b.top, b.width, 17, fromUtf8(modes[index].Caption));
+            makeRadio(modeBox_, b.name, b.left, b.top, b.width, 17, fromUtf8(modes[index].caption));
         modeButtons_->addButton(button, static_cast<int>(index));
         return button;
     };

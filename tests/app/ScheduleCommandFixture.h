@@ -107,7 +107,7 @@ protected:
 
     static CalcResult resultOf(const Request &r)
     {
-        return RunCalculation(test::Request(r.mode, r.principal, Extended(r.rate), r.periods,
+        return runCalculation(test::Request(r.mode, r.principal, Extended(r.rate), r.periods,
                                             r.months ? test::kMonths : test::kYears));
     }
 

@@ -58,13 +58,13 @@ TEST_F(CalculateTest, TypicalRequestTypedKeyByKeyFillsGridAndTotals)
 
     // Every row is the engine's, so the window handed over the right mode and unit.
     CalcRequest request;
-    request.Principal = 1000000;
-    request.RatePercent = 3;
-    request.Periods = 10;
-    request.CalcMode = "ganri";
-    request.PeriodUnit = 1;
+    request.principal = 1000000;
+    request.ratePercent = 3;
+    request.periods = 10;
+    request.mode = ModeId::EqualInstalmentLoan;
+    request.periodUnit = PeriodUnit::Years;
     GridText expected;
-    expected.ApplyResult(RunCalculation(request));
+    expected.ApplyResult(runCalculation(request));
     EXPECT_EQ(grid()->gridModel().text().ClipboardText(), expected.ClipboardText());
 }
 
@@ -191,7 +191,7 @@ TEST_F(CalculateTest, ClearEmptiesInputsPeriodRowsAndTotalsButKeepsHeadersAndMod
         ASSERT_EQ(rowText(row), QStringLiteral("||||")) << row;
     EXPECT_EQ(rowText(0), headers);
     EXPECT_EQ(totalsText(), QStringLiteral("0|0|0|0|0"));
-    EXPECT_EQ(form->selectedMode().Key, "gankin");
+    EXPECT_EQ(form->selectedMode().cliWord, "gankin");
     EXPECT_EQ(form->periodUnit(), PeriodUnit::Years);
     EXPECT_TRUE(services.messages.empty());
 }

@@ -105,7 +105,7 @@ TEST_F(CommandTest, DayCountAndAboutBoxLeaveModeUnitAndDatesAlone)
     EXPECT_TRUE(QTest::qWaitFor([popup] { return !popup->isVisible(); }, 3000));
     click(button("BitBtn3"));
     EXPECT_EQ(services.messages.size(), 2u);
-    EXPECT_EQ(form->selectedMode().Key, "hukuri");
+    EXPECT_EQ(form->selectedMode().cliWord, "hukuri");
     EXPECT_EQ(form->periodUnit(), PeriodUnit::Years);
     EXPECT_EQ(picker(1)->date(), QDate(2024, 1, 1));
     EXPECT_EQ(picker(2)->date(), QDate(2024, 3, 1));

@@ -62,10 +62,10 @@ TEST_F(KeyboardTest, TabLandsOnTheSelectedModeAndSpaceThereChangesNothing)
     press(Qt::Key_Tab);
     ASSERT_EQ(focused(), radio(7));
     press(Qt::Key_Space);
-    EXPECT_EQ(form->selectedMode().Key, "hukuri");
+    EXPECT_EQ(form->selectedMode().cliWord, "hukuri");
     // The arrows move the selection, and the stop goes with it.
     press(Qt::Key_Down);
-    EXPECT_EQ(form->selectedMode().Key, "tanri");
+    EXPECT_EQ(form->selectedMode().cliWord, "tanri");
     EXPECT_TRUE(tabRound().contains(QStringLiteral("RadioButton8")));
 }
 

@@ -20,7 +20,7 @@ TEST_P(ModeClickTest, ClickingAModeSetsItsKeyAndNothingElse)
     createShown();
     click(radio(GetParam().button));
     EXPECT_TRUE(radio(GetParam().button)->isChecked());
-    EXPECT_EQ(form->selectedMode().Key, GetParam().key);
+    EXPECT_EQ(form->selectedMode().cliWord, GetParam().key);
     EXPECT_EQ(form->periodUnit(), PeriodUnit::Years);
     EXPECT_TRUE(services.messages.empty());
 }
@@ -40,10 +40,10 @@ TEST_F(ModeTest, ArrowKeysInsideTheGroupMoveTheSelectionAndItsHandlerFollows)
     radio(3)->setFocus();
     QTest::keyClick(radio(3), Qt::Key_Down);
     EXPECT_TRUE(radio(4)->isChecked());
-    EXPECT_EQ(form->selectedMode().Key, "gankin");
+    EXPECT_EQ(form->selectedMode().cliWord, "gankin");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     EXPECT_TRUE(radio(8)->isChecked());
-    EXPECT_EQ(form->selectedMode().Key, "tanri");
+    EXPECT_EQ(form->selectedMode().cliWord, "tanri");
 
     radio(1)->setFocus();
     QTest::keyClick(radio(1), Qt::Key_Down);

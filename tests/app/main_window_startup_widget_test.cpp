@@ -13,7 +13,7 @@ TEST_F(StartupTest, FirstRunWithoutSettingsFileOpensAt80x80InTheStoredStartState
     ASSERT_FALSE(QFile::exists(settingsPath()));
     create();
     // Created, not yet activated: the mode and period are the checked buttons'.
-    EXPECT_EQ(form->selectedMode().Key, "ganri");
+    EXPECT_EQ(form->selectedMode().cliWord, "ganri");
     EXPECT_EQ(form->periodUnit(), PeriodUnit::Years);
     EXPECT_EQ(form->pos(), QPoint(80, 80));
 
@@ -32,7 +32,7 @@ TEST_F(StartupTest, FirstRunWithoutSettingsFileOpensAt80x80InTheStoredStartState
     EXPECT_FALSE(child<QLabel>("Label4")->isVisible());
     EXPECT_EQ(picker(1)->date(), QDate::currentDate());
     EXPECT_EQ(picker(2)->date(), QDate::currentDate());
-    EXPECT_EQ(form->selectedMode().Key, "ganri");
+    EXPECT_EQ(form->selectedMode().cliWord, "ganri");
     EXPECT_EQ(form->periodUnit(), PeriodUnit::Years);
     EXPECT_EQ(QApplication::focusWidget(), edit(1));
     for (int n = 1; n <= 3; ++n)
@@ -107,7 +107,7 @@ TEST_F(StartupTest, ActivationRunsOnceAndIsNotRerunAfterAnotherWindowWasActive)
 {
     createShown();
     click(radio(7));
-    ASSERT_EQ(form->selectedMode().Key, "hukuri");
+    ASSERT_EQ(form->selectedMode().cliWord, "hukuri");
     click(radio(2));
     const QDate chosen(2020, 5, 5);
     picker(1)->setDate(chosen);
@@ -125,7 +125,7 @@ TEST_F(StartupTest, ActivationRunsOnceAndIsNotRerunAfterAnotherWindowWasActive)
     // And the about box through the services.
     click(button("BitBtn3"));
 
-    EXPECT_EQ(form->selectedMode().Key, "hukuri");
+    EXPECT_EQ(form->selectedMode().cliWord, "hukuri");
     EXPECT_EQ(form->periodUnit(), PeriodUnit::Months);
     EXPECT_EQ(picker(1)->date(), chosen);
     EXPECT_EQ(picker(2)->date(), chosen.addDays(9));

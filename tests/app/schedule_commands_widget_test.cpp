@@ -133,7 +133,7 @@ protected:
 
         std::array<std::string, kGridColumns> headers;
         for (int col = 0; col < kGridColumns; ++col)
-            headers[col] = std::string(ScheduleCsv::WithoutPadding(result.HeaderTexts[col]));
+            headers[col] = std::string(ScheduleCsv::WithoutPadding(result.headerTexts[col]));
         const QString headerLine = joined(headers);
 
         int row = 1;

@@ -18,7 +18,7 @@ ScheduleSnapshot snapshotOf(const char *mode, bool years, Extended principal, Ex
 {
     ScheduleSnapshot snapshot;
     snapshot.result =
-        RunCalculation(test::Request(mode, principal, rate, periods, years ? test::kYears : test::kMonths));
+        runCalculation(test::Request(mode, principal, rate, periods, years ? test::kYears : test::kMonths));
     snapshot.principalText = std::move(principalText);
     snapshot.rateText = std::move(rateText);
     snapshot.periodsText = std::move(periodsText);

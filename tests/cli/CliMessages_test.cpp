@@ -39,13 +39,13 @@ TEST(CliMessages, LostWritesSayWhyInJapanese)
 
 TEST(CliMessages, CalculationFaultsAreJapaneseOnly)
 {
-    for (const CalcFault::Kind kind : {CalcFault::Kind::DivisionByZero, CalcFault::Kind::InvalidOperation,
-                                       CalcFault::Kind::Overflow, CalcFault::Kind::UnknownMode}) {
+    for (const CalcFault::Kind kind :
+         {CalcFault::Kind::DivisionByZero, CalcFault::Kind::InvalidOperation, CalcFault::Kind::Overflow}) {
         const std::string message = CliMessages::CalculationFault(kind);
         EXPECT_FALSE(message.empty());
         EXPECT_FALSE(HasEnglish(message)) << message;
         // The same words the window shows, without the English name after them.
-        EXPECT_EQ(CalcFault::Message(kind).rfind(message, 0), 0U) << message;
+        EXPECT_EQ(CalcFault::message(kind).rfind(message, 0), 0U) << message;
     }
     EXPECT_EQ(CliMessages::CalculationFault(CalcFault::Kind::Overflow),
               "計算中に桁あふれが起きたため、計算を中止しました。");

@@ -9,13 +9,13 @@
 #include <regex>
 
 #include "CliProcess.h"
+#include "EngineTestSupport.h"
+#include "engine/RunCalculation.h"
+#include "numeric/NumberText.h"
 #include "resulttext/GridText.h"
 #include "resulttext/MissingAmountNotice.h"
-#include "engine/RunCalculation.h"
 #include "resulttext/ScheduleCsv.h"
 #include "resulttext/ScheduleTsv.h"
-#include "numeric/NumberText.h"
-#include "EngineTestSupport.h"
 
 namespace kalvio {
 namespace {
@@ -23,10 +23,11 @@ namespace {
 using test::CliRun;
 using test::RunCli;
 
-std::string TableOf(const std::string &mode, Extended principal, Extended rate, Extended periods, int unit)
+std::string TableOf(const std::string &mode, Extended principal, Extended rate, Extended periods,
+                    PeriodUnit unit)
 {
     GridText grid;
-    grid.ApplyResult(RunCalculation(test::Request(mode, principal, rate, periods, unit)));
+    grid.ApplyResult(runCalculation(test::Request(mode, principal, rate, periods, unit)));
     return grid.ClipboardText();
 }
 
@@ -42,7 +43,7 @@ TEST(KalvioCli, PrintsTheExampleScheduleAsTheClipboardHasIt)
     EXPECT_EQ(lines[10], "10\t113,816\t3,414\t117,231\t0\t");
     EXPECT_EQ(lines[11], "\t\t\t\t\t");
     EXPECT_EQ(lines[101], "\t\t\t\t\t");
-    EXPECT_EQ(run.out, TableOf("ganri", 1000000, 3, 10, 1));
+    EXPECT_EQ(run.out, TableOf("ganri", 1000000, 3, 10, test::kYears));
 }
 
 TEST(KalvioCli, AllPrintsEveryComputedPeriod)
@@ -53,7 +54,8 @@ TEST(KalvioCli, AllPrintsEveryComputedPeriod)
     const std::vector<std::string> lines = test::ClipboardLines(run.out);
     ASSERT_EQ(lines.size(), 421U);
     EXPECT_EQ(lines[420], "420\t91,741\t115\t91,855\t0\t");
-    EXPECT_EQ(run.out, ScheduleTsv::AllRows(RunCalculation(test::Request("ganri", 30000000, 1.5L, 420, 0))));
+    EXPECT_EQ(run.out, ScheduleTsv::AllRows(
+                           runCalculation(test::Request("ganri", 30000000, 1.5L, 420, test::kMonths))));
     // Fewer than 100 periods: no padding lines.
     EXPECT_EQ(test::ClipboardLines(RunCli({"--all", "seireki", "0", "0", "0"}).out).size(), 51U);
 }
@@ -67,15 +69,16 @@ TEST(KalvioCli, CsvPrintsTheFileForASpreadsheet)
         const CliRun run = RunCli(args);
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_EQ(run.err, "");
-        EXPECT_EQ(run.out, ScheduleCsv::Text(RunCalculation(test::Request("ganri", 30000000, 1.5L, 420, 0))));
+        EXPECT_EQ(run.out, ScheduleCsv::Text(
+                               runCalculation(test::Request("ganri", 30000000, 1.5L, 420, test::kMonths))));
         EXPECT_TRUE(run.out.starts_with("\xEF\xBB\xBF月,元本返済額,利息支払額,合計支払額,残元本\r\n"));
         EXPECT_TRUE(run.out.ends_with("\r\n420,91741,115,91855,0\r\n合計,30000000,8579239,38579239,0\r\n"));
     }
     // The notice still goes to stderr, the file alone to stdout.
     const CliRun dummies = RunCli({"--csv", "ganri", "0", "3", "10"});
     EXPECT_EQ(dummies.exitCode, 0);
-    EXPECT_EQ(dummies.err, std::string(kMissingAmountNotice) + "\n");
-    EXPECT_EQ(dummies.out, ScheduleCsv::Text(RunCalculation(test::Request("ganri", 1000000, 3, 10))));
+    EXPECT_EQ(dummies.err, "kalvio-cli: 注意: " + std::string(kMissingAmountNotice) + "\n");
+    EXPECT_EQ(dummies.out, ScheduleCsv::Text(runCalculation(test::Request("ganri", 1000000, 3, 10))));
 }
 
 TEST(KalvioCli, JsonWithAllHoldsEveryRowAndNothingElseChanges)
@@ -99,10 +102,11 @@ TEST(KalvioCli, EveryModeAndUnitMatchesTheEngine)
 {
     for (const char *mode : {"ganri", "gankin", "nenkin", "teiki", "hukuri", "tanri", "hukurigenka",
                              "nenkingenka", "tanrigenka", "seireki"}) {
-        EXPECT_EQ(RunCli({mode, "250000", "4.125", "150"}).out, TableOf(mode, 250000, 4.125L, 150, 1))
+        EXPECT_EQ(RunCli({mode, "250000", "4.125", "150"}).out,
+                  TableOf(mode, 250000, 4.125L, 150, test::kYears))
             << mode;
         EXPECT_EQ(RunCli({"--months", mode, "250000", "4.125", "150"}).out,
-                  TableOf(mode, 250000, 4.125L, 150, 0))
+                  TableOf(mode, 250000, 4.125L, 150, test::kMonths))
             << mode;
     }
 }
@@ -141,7 +145,7 @@ TEST(KalvioCli, MissingAmountsGetTheNoticeAndTheDummies)
     for (const char *zero : {"0", "0.0", "０", "0,000", "+0", "000", ".0"}) {
         const CliRun run = RunCli({"ganri", zero, "0", zero});
         EXPECT_EQ(run.exitCode, 0) << zero;
-        EXPECT_EQ(run.err, std::string(kMissingAmountNotice) + "\n") << zero;
+        EXPECT_EQ(run.err, "kalvio-cli: 注意: " + std::string(kMissingAmountNotice) + "\n") << zero;
         EXPECT_EQ(run.out, dummies) << zero;
     }
     const CliRun era = RunCli({"seireki", "0", "0", "0"});
@@ -164,12 +168,12 @@ TEST(KalvioCli, JsonHasTheFieldsLabelsAndExactTotals)
     EXPECT_EQ(json["rows"][10], nlohmann::json({"", "", "", "", ""}));
     EXPECT_EQ(json["totals"], nlohmann::json({"10", "1,000,000", "172,305", "1,172,305", "0"}));
 
-    const CalcResult result = RunCalculation(test::Request("ganri", 1000000, 3, 10));
+    const CalcResult result = runCalculation(test::Request("ganri", 1000000, 3, 10));
     ASSERT_EQ(json["total_values"].size(), 5U);
     for (int i = 0; i < 5; ++i) {
         const auto read = ParseDecimal<Extended>(json["total_values"][i].get<std::string>());
         ASSERT_TRUE(read);
-        EXPECT_TRUE(test::SameBits(*read, (*result.TotalValues)[i])) << json["total_values"][i];
+        EXPECT_TRUE(test::SameBits(*read, (*result.totalValues)[i])) << json["total_values"][i];
     }
     // The missing-amount notice stays off stdout, which holds just the object.
     EXPECT_EQ(run.out.find("ダミー"), std::string::npos);
@@ -353,6 +357,15 @@ TEST(KalvioCli, OutputThatCannotBeWrittenIsAFault)
             EXPECT_EQ(run.err.rfind("kalvio-cli: 出力を書き込めませんでした: ", 0), 0U) << run.err;
             EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         }
+        // With a note before it, every line still carries the program's name.
+        const CliRun noted = RunCli({"ganri", "0", "3", "10"}, target);
+        EXPECT_EQ(noted.exitCode, 1);
+        EXPECT_EQ(noted.err.rfind("kalvio-cli: 注意: " + std::string(kMissingAmountNotice) +
+                                      "\nkalvio-cli: 出力を書き込めませんでした: ",
+                                  0),
+                  0U)
+            << noted.err;
+        EXPECT_EQ(std::count(noted.err.begin(), noted.err.end(), '\n'), 2) << noted.err;
     }
 }
 

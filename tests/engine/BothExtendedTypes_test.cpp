@@ -8,9 +8,9 @@
 
 #include "EngineTestSupport.h"
 #include "engine/CalcMode.h"
-#include "resulttext/GridCellText.h"
 #include "engine/RunCalculation.h"
 #include "numeric/NumberText.h"
+#include "resulttext/GridCellText.h"
 
 namespace kalvio {
 namespace {
@@ -20,7 +20,7 @@ struct Inputs {
     long long principal;  // whole, up to twelve digits
     long long rateMillis; // rate x 1000, up to 99.999
     long long periods;    // up to 999
-    int unit;
+    PeriodUnit unit;
 };
 
 template <class E> BasicCalcRequest<E> ToRequest(const Inputs &in)
@@ -38,42 +38,42 @@ std::string Describe(const Inputs &in)
 
 void ExpectSameResults(const Inputs &in)
 {
-    const CalcResult native = RunCalculation(ToRequest<Extended>(in));
-    const BasicCalcResult<BoostExtended> boost = RunCalculationBoost(ToRequest<BoostExtended>(in));
+    const CalcResult native = runCalculation(ToRequest<Extended>(in));
+    const BasicCalcResult<BoostExtended> boost = runCalculationBoost(ToRequest<BoostExtended>(in));
     SCOPED_TRACE(Describe(in));
-    ASSERT_FALSE(native.Fault);
-    ASSERT_FALSE(boost.Fault);
-    EXPECT_EQ(native.MissingAmount, boost.MissingAmount);
-    EXPECT_TRUE(test::SameBits(native.Principal, boost.Principal));
-    EXPECT_EQ(native.HeaderTexts, boost.HeaderTexts);
-    EXPECT_EQ(native.CellTexts, boost.CellTexts);
+    ASSERT_FALSE(native.fault);
+    ASSERT_FALSE(boost.fault);
+    EXPECT_EQ(native.missingAmount, boost.missingAmount);
+    EXPECT_TRUE(test::SameBits(native.principal, boost.principal));
+    EXPECT_EQ(native.headerTexts, boost.headerTexts);
+    EXPECT_EQ(native.cellTexts, boost.cellTexts);
     // Every computed row reads the same.  (Not bit for bit: the Boost type
     // can round a subtraction of a much smaller amount the wrong way, which
     // moves the last bit of some rows' values far beyond what is shown.)
-    ASSERT_EQ(native.RowValues.size(), boost.RowValues.size());
-    for (std::size_t row = 0; row < native.RowValues.size(); ++row) {
+    ASSERT_EQ(native.rowValues.size(), boost.rowValues.size());
+    for (std::size_t row = 0; row < native.rowValues.size(); ++row) {
         for (int column = 0; column < kValueColumns; ++column) {
-            ASSERT_EQ(GridCellText(native.RowValues[row][column]), GridCellText(boost.RowValues[row][column]))
+            ASSERT_EQ(GridCellText(native.rowValues[row][column]), GridCellText(boost.rowValues[row][column]))
                 << "row " << row + 1 << ", column " << column + 1;
         }
     }
-    ASSERT_EQ(native.TotalValues.has_value(), boost.TotalValues.has_value());
-    if (native.TotalValues) {
+    ASSERT_EQ(native.totalValues.has_value(), boost.totalValues.has_value());
+    if (native.totalValues) {
         for (int i = 0; i < kGridColumns; ++i)
-            EXPECT_TRUE(test::SameBits((*native.TotalValues)[i], (*boost.TotalValues)[i]))
-                << "total " << i + 1 << ": " << ShortestText((*native.TotalValues)[i]) << " vs "
-                << ShortestText((*boost.TotalValues)[i]);
+            EXPECT_TRUE(test::SameBits((*native.totalValues)[i], (*boost.totalValues)[i]))
+                << "total " << i + 1 << ": " << ShortestText((*native.totalValues)[i]) << " vs "
+                << ShortestText((*boost.totalValues)[i]);
     }
 }
 
 TEST(BothExtendedTypes, EdgesOfTheFieldLimits)
 {
-    for (const CalcMode &mode : CalcMode::All())
+    for (const CalcMode &mode : CalcMode::all())
         for (const long long principal : {0LL, 1LL, 999999999999LL})
             for (const long long rateMillis : {0LL, 1LL, 99999LL})
                 for (const long long periods : {0LL, 1LL, 999LL})
-                    for (const int unit : {test::kYears, test::kMonths})
-                        ExpectSameResults({std::string(mode.Key), principal, rateMillis, periods, unit});
+                    for (const PeriodUnit unit : {test::kYears, test::kMonths})
+                        ExpectSameResults({std::string(mode.cliWord), principal, rateMillis, periods, unit});
 }
 
 // A savings total where a subtraction meets an operand 65 binary places
@@ -86,7 +86,7 @@ TEST(BothExtendedTypes, SavingsWithAFarSmallerSubtrahend)
 TEST(BothExtendedTypes, RandomRequests)
 {
     std::mt19937_64 random(20240611);
-    const auto modes = CalcMode::All();
+    const auto modes = CalcMode::all();
     std::uniform_int_distribution<std::size_t> mode(0, modes.size() - 1);
     std::uniform_int_distribution<int> digits(1, 12);
     std::uniform_int_distribution<long long> rate(0, 99999);
@@ -97,7 +97,7 @@ TEST(BothExtendedTypes, RandomRequests)
         for (int d = digits(random); d > 0; --d)
             top *= 10;
         const long long principal = std::uniform_int_distribution<long long>(0, top - 1)(random);
-        ExpectSameResults({std::string(modes[mode(random)].Key), principal, rate(random), periods(random),
+        ExpectSameResults({std::string(modes[mode(random)].cliWord), principal, rate(random), periods(random),
                            years(random) ? test::kYears : test::kMonths});
         if (HasFatalFailure() || HasNonfatalFailure())
             return;

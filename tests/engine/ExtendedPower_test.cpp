@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "EngineTestSupport.h"
 #include "engine/ExtendedPower.h"
@@ -22,15 +23,14 @@ template <class E> void ExpectSameBits(const E &actual, const E &expected)
     EXPECT_TRUE(test::SameBits(actual, expected)) << ShortestText(actual) << " vs " << ShortestText(expected);
 }
 
-template <class E> CalcFault::Kind FaultOf(const E &base, const E &exponent)
+template <class E> std::optional<CalcFault::Kind> FaultOf(const E &base, const E &exponent)
 {
     try {
-        Power(base, exponent);
+        power(base, exponent);
     } catch (const CalcFault &fault) {
         return fault.kind();
     }
-    ADD_FAILURE() << "no fault";
-    return CalcFault::Kind::UnknownMode;
+    return std::nullopt;
 }
 
 TYPED_TEST(ExtendedPower, WholeExponentsSquareFromTheLowestBit)
@@ -42,22 +42,22 @@ TYPED_TEST(ExtendedPower, WholeExponentsSquareFromTheLowestBit)
         const E x4 = x2 * x2;
         const E x8 = x4 * x4;
         const E ten = (E(1) * x2) * x8;
-        ExpectSameBits(Power(base, E(10)), ten);
-        ExpectSameBits(Power(base, E(-10)), E(1) / ten);
+        ExpectSameBits(power(base, E(10)), ten);
+        ExpectSameBits(power(base, E(-10)), E(1) / ten);
         // 13 = 1101b: base, base^4, base^8.
         const E thirteen = ((E(1) * base) * x4) * x8;
-        ExpectSameBits(Power(base, E(13)), thirteen);
-        ExpectSameBits(Power(base, E(1)), base);
+        ExpectSameBits(power(base, E(13)), thirteen);
+        ExpectSameBits(power(base, E(1)), base);
     }
 }
 
 TYPED_TEST(ExtendedPower, ZeroExponentAndZeroBase)
 {
     using E = TypeParam;
-    EXPECT_EQ(Power(E(0), E(0)), E(1));
-    EXPECT_EQ(Power(E(-5), E(0)), E(1));
-    EXPECT_EQ(Power(E(0), E(3)), E(0));
-    EXPECT_EQ(Power(E(0), E(2.5L)), E(0));
+    EXPECT_EQ(power(E(0), E(0)), E(1));
+    EXPECT_EQ(power(E(-5), E(0)), E(1));
+    EXPECT_EQ(power(E(0), E(3)), E(0));
+    EXPECT_EQ(power(E(0), E(2.5L)), E(0));
     EXPECT_EQ(FaultOf(E(0), E(-2)), CalcFault::Kind::DivisionByZero);
     EXPECT_EQ(FaultOf(E(0), E(-2.5L)), CalcFault::Kind::DivisionByZero);
 }
@@ -66,10 +66,10 @@ TYPED_TEST(ExtendedPower, OtherExponentsGoThroughExpAndLn)
 {
     using E = TypeParam;
     using std::abs;
-    const E root = Power(E(2), E(0.5L));
+    const E root = power(E(2), E(0.5L));
     EXPECT_LT(abs(root * root - E(2)), E(1e-17L));
     // Whole but beyond 32 bits: also the exp/ln path, near e^300.
-    const E far = Power(E(1.0000001L), E(3e9L));
+    const E far = power(E(1.0000001L), E(3e9L));
     EXPECT_GT(far, E(1e130L));
     EXPECT_LT(far, E(1e131L));
     EXPECT_EQ(FaultOf(E(-0.5L), E(2.5L)), CalcFault::Kind::InvalidOperation);
@@ -82,7 +82,7 @@ TYPED_TEST(ExtendedPower, OverflowIsAFault)
     EXPECT_EQ(FaultOf(E(1.03L), E(1000000)), CalcFault::Kind::Overflow);
     EXPECT_EQ(FaultOf(E(10), E(5000.5L)), CalcFault::Kind::Overflow);
     // A result that underflows is no fault until it is divided by.
-    EXPECT_EQ(Power(E(1e-3000L), E(2)), E(0));
+    EXPECT_EQ(power(E(1e-3000L), E(2)), E(0));
     EXPECT_EQ(FaultOf(E(1e3000L), E(-2)), CalcFault::Kind::Overflow);
 }
 
@@ -95,8 +95,8 @@ TYPED_TEST(ExtendedPower, RisingPowersKeepTheBitsOfEachPower)
     for (const E &base : {E(1) + E(3.125L) / E(1200), E(1.99999L), E(0.5L), E(-1.37L), E(0)}) {
         RisingPowers<E> powers(base);
         for (std::int32_t k = 1; k <= 1100; ++k) {
-            const E expected = Power(base, E(k));
-            const E actual = powers.Of(k);
+            const E expected = power(base, E(k));
+            const E actual = powers.of(k);
             ASSERT_TRUE(test::SameBits(actual, expected))
                 << "k = " << k << ": " << ShortestText(actual) << " vs " << ShortestText(expected);
         }
@@ -109,10 +109,10 @@ TYPED_TEST(ExtendedPower, RisingPowersOutOfTurnOrPastTheKeptOnesStillMatch)
     const E base = E(1) + E(7.5L) / E(1200);
     RisingPowers<E> powers(base);
     for (const std::int32_t k : {1, 2, 3, 777, 4, 5000, 6}) // 4 and 6 come after a jump
-        EXPECT_TRUE(test::SameBits(powers.Of(k), Power(base, E(k)))) << "k = " << k;
+        EXPECT_TRUE(test::SameBits(powers.of(k), power(base, E(k)))) << "k = " << k;
     RisingPowers<E> inTurn(base);
     for (std::int32_t k = 1; k <= RisingPowers<E>::kKeptPowers + 3; ++k)
-        ASSERT_TRUE(test::SameBits(inTurn.Of(k), Power(base, E(k)))) << "k = " << k;
+        ASSERT_TRUE(test::SameBits(inTurn.of(k), power(base, E(k)))) << "k = " << k;
 }
 
 TYPED_TEST(ExtendedPower, RisingPowersOverflowWhereThePowerDoes)
@@ -120,8 +120,8 @@ TYPED_TEST(ExtendedPower, RisingPowersOverflowWhereThePowerDoes)
     using E = TypeParam;
     RisingPowers<E> powers(E(10));
     for (std::int32_t k = 1; k < 4096; ++k)
-        powers.Of(k);
-    EXPECT_THROW(powers.Of(5000), CalcFault);
+        powers.of(k);
+    EXPECT_THROW(powers.of(5000), CalcFault);
 }
 
 } // namespace

@@ -25,102 +25,102 @@ const char *const kAllModes[] = {"ganri", "gankin",      "nenkin",      "teiki",
 
 TEST(MissingAmounts, EachZeroGetsItsDummyAndOneNotice)
 {
-    const CalcResult reference = RunCalculation(Request("ganri", 1000000, 3, 10));
+    const CalcResult reference = runCalculation(Request("ganri", 1000000, 3, 10));
     struct Case {
         Extended principal, rate, periods;
     };
     for (const Case c : {Case{0, 3, 10}, Case{1000000, 0, 10}, Case{1000000, 3, 0}, Case{0, 0, 0}}) {
-        const CalcResult result = RunCalculation(Request("ganri", c.principal, c.rate, c.periods));
-        EXPECT_TRUE(result.MissingAmount);
-        EXPECT_EQ(result.Principal, 1000000);
-        EXPECT_EQ(result.RatePercent, 3);
-        EXPECT_EQ(result.Periods, 10);
-        EXPECT_EQ(result.CellTexts, reference.CellTexts);
+        const CalcResult result = runCalculation(Request("ganri", c.principal, c.rate, c.periods));
+        EXPECT_TRUE(result.missingAmount);
+        EXPECT_EQ(result.principal, 1000000);
+        EXPECT_EQ(result.ratePercent, 3);
+        EXPECT_EQ(result.periods, 10);
+        EXPECT_EQ(result.cellTexts, reference.cellTexts);
     }
-    const CalcResult given = RunCalculation(Request("gankin", 5, 0.001_x, 1));
-    EXPECT_FALSE(given.MissingAmount);
-    EXPECT_EQ(given.Principal, 5);
-    EXPECT_EQ(given.RatePercent, 0.001_x);
-    EXPECT_EQ(given.Periods, 1);
+    const CalcResult given = runCalculation(Request("gankin", 5, 0.001_x, 1));
+    EXPECT_FALSE(given.missingAmount);
+    EXPECT_EQ(given.principal, 5);
+    EXPECT_EQ(given.ratePercent, 0.001_x);
+    EXPECT_EQ(given.periods, 1);
 }
 
 TEST(MissingAmounts, TheRateShownAgainIsTheAnnualOne)
 {
-    const CalcResult result = RunCalculation(Request("ganri", 0, 0, 120, kMonths));
-    EXPECT_EQ(result.RatePercent, 3);
-    EXPECT_EQ(result.CellTexts[0][2], "2,500");
+    const CalcResult result = runCalculation(Request("ganri", 0, 0, 120, kMonths));
+    EXPECT_EQ(result.ratePercent, 3);
+    EXPECT_EQ(result.cellTexts[0][2], "2,500");
 }
 
 TEST(Headers, CornerFollowsThePeriodUnit)
 {
     const RowTexts loan = {"年", "　　元本返済額", "　　利息支払額", "　　合計支払額", "　　　　残元本"};
-    EXPECT_EQ(RunCalculation(Request("ganri", 1, 1, 1)).HeaderTexts, loan);
+    EXPECT_EQ(runCalculation(Request("ganri", 1, 1, 1)).headerTexts, loan);
     RowTexts monthly = loan;
     monthly[0] = "月";
-    EXPECT_EQ(RunCalculation(Request("gankin", 1, 1, 1, kMonths)).HeaderTexts, monthly);
+    EXPECT_EQ(runCalculation(Request("gankin", 1, 1, 1, kMonths)).headerTexts, monthly);
     const RowTexts pension = {"年", " 元本からの受給", " 利息からの受給", "　　　年金額", "　　　残元本"};
-    EXPECT_EQ(RunCalculation(Request("nenkin", 1, 1, 1)).HeaderTexts, pension);
+    EXPECT_EQ(runCalculation(Request("nenkin", 1, 1, 1)).headerTexts, pension);
     const RowTexts growth = {"年", "　　　　　元本", "", "　　　　　利息", "　　　元利累計"};
-    EXPECT_EQ(RunCalculation(Request("tanri", 1, 1, 1)).HeaderTexts, growth);
+    EXPECT_EQ(runCalculation(Request("tanri", 1, 1, 1)).headerTexts, growth);
 }
 
 TEST(Headers, EveryModeSetsAllFiveEvenWithoutRows)
 {
     for (const char *mode : kAllModes) {
-        const CalcResult result = RunCalculation(Request(mode, 1000, 1, 0.5_x));
-        EXPECT_EQ(result.HeaderTexts[1].empty(), false) << mode;
-        EXPECT_EQ(result.HeaderTexts[0], std::string(mode) == "seireki" ? "" : "年") << mode;
+        const CalcResult result = runCalculation(Request(mode, 1000, 1, 0.5_x));
+        EXPECT_EQ(result.headerTexts[1].empty(), false) << mode;
+        EXPECT_EQ(result.headerTexts[0], std::string(mode) == "seireki" ? "" : "年") << mode;
     }
 }
 
 TEST(PeriodRows, NoWholePeriodComputesNothing)
 {
     for (const Extended periods : {0.5_x, -3.0_x}) {
-        const CalcResult result = RunCalculation(Request("hukuri", 1000, 3, periods));
-        EXPECT_FALSE(result.Fault);
-        EXPECT_FALSE(result.MissingAmount);
-        EXPECT_FALSE(result.TotalValues);
-        for (const RowTexts &row : result.CellTexts)
+        const CalcResult result = runCalculation(Request("hukuri", 1000, 3, periods));
+        EXPECT_FALSE(result.fault);
+        EXPECT_FALSE(result.missingAmount);
+        EXPECT_FALSE(result.totalValues);
+        for (const RowTexts &row : result.cellTexts)
             EXPECT_EQ(row, RowTexts{});
     }
 }
 
 TEST(PeriodRows, MonthsCountEveryRowButShowOneHundred)
 {
-    const CalcResult result = RunCalculation(Request("ganri", 1000000, 3, 120, kMonths));
-    EXPECT_EQ(result.Periods, 120);
-    EXPECT_EQ(result.CellTexts[99][0], "100");
-    ASSERT_TRUE(result.TotalValues);
-    EXPECT_EQ((*result.TotalValues)[0], 120);
+    const CalcResult result = runCalculation(Request("ganri", 1000000, 3, 120, kMonths));
+    EXPECT_EQ(result.periods, 120);
+    EXPECT_EQ(result.cellTexts[99][0], "100");
+    ASSERT_TRUE(result.totalValues);
+    EXPECT_EQ((*result.totalValues)[0], 120);
     // The principal is repaid in full only when all 120 rows are summed.
-    EXPECT_TRUE(test::IsNear((*result.TotalValues)[1], 1000000, 1e-6_x));
-    EXPECT_EQ((*result.TotalValues)[4], 0);
+    EXPECT_TRUE(test::IsNear((*result.totalValues)[1], 1000000, 1e-6_x));
+    EXPECT_EQ((*result.totalValues)[4], 0);
 }
 
 TEST(PeriodRows, LongLoanSumsRowsPastTheShownOnes)
 {
-    const CalcResult result = RunCalculation(Request("ganri", 30000000, 1.5_x, 360, kMonths));
-    ASSERT_TRUE(result.TotalValues);
-    EXPECT_EQ((*result.TotalValues)[0], 360);
-    EXPECT_TRUE(test::IsNear((*result.TotalValues)[2], 7272983, 1));
+    const CalcResult result = runCalculation(Request("ganri", 30000000, 1.5_x, 360, kMonths));
+    ASSERT_TRUE(result.totalValues);
+    EXPECT_EQ((*result.totalValues)[0], 360);
+    EXPECT_TRUE(test::IsNear((*result.totalValues)[2], 7272983, 1));
 }
 
 TEST(PeriodRows, NineHundredNinetyNineInEveryMode)
 {
     for (const char *mode : kAllModes) {
-        const CalcResult result = RunCalculation(Request(mode, 1000, 0.5_x, 999, kMonths));
-        ASSERT_FALSE(result.Fault) << mode;
-        ASSERT_TRUE(result.TotalValues) << mode;
+        const CalcResult result = runCalculation(Request(mode, 1000, 0.5_x, 999, kMonths));
+        ASSERT_FALSE(result.fault) << mode;
+        ASSERT_TRUE(result.totalValues) << mode;
         const bool seireki = std::string(mode) == "seireki";
-        EXPECT_EQ((*result.TotalValues)[0], seireki ? 0 : 999) << mode;
-        EXPECT_EQ(result.CellTexts[seireki ? 49 : 99][0], seireki ? "50" : "100") << mode;
+        EXPECT_EQ((*result.totalValues)[0], seireki ? 0 : 999) << mode;
+        EXPECT_EQ(result.cellTexts[seireki ? 49 : 99][0], seireki ? "50" : "100") << mode;
     }
     // Exactly 999 equal interest amounts of 1,000 x (6 / 12) / 100 = 5.
-    const CalcResult tanri = RunCalculation(Request("tanri", 1000, 6, 999, kMonths));
-    EXPECT_EQ((*tanri.TotalValues)[3], 4995);
-    EXPECT_EQ((*tanri.TotalValues)[4], 5995);
-    const CalcResult gankin = RunCalculation(Request("gankin", 999000, 3, 999));
-    EXPECT_TRUE(test::IsNear((*gankin.TotalValues)[1], 999000, 1e-6_x));
+    const CalcResult tanri = runCalculation(Request("tanri", 1000, 6, 999, kMonths));
+    EXPECT_EQ((*tanri.totalValues)[3], 4995);
+    EXPECT_EQ((*tanri.totalValues)[4], 5995);
+    const CalcResult gankin = runCalculation(Request("gankin", 999000, 3, 999));
+    EXPECT_TRUE(test::IsNear((*gankin.totalValues)[1], 999000, 1e-6_x));
 }
 
 TEST(Totals, RunningBalanceEqualsTheSumBitForBit)
@@ -128,11 +128,11 @@ TEST(Totals, RunningBalanceEqualsTheSumBitForBit)
     for (const char *mode : {"teiki", "nenkingenka", "tanrigenka"}) {
         for (const Extended rate : {3.0_x, 0.001_x, 47.125_x, 99.999_x}) {
             for (const Extended periods : {1.0_x, 10.0_x, 360.0_x, 999.0_x}) {
-                const CalcResult result = RunCalculation(Request(mode, 123456789, rate, periods, kMonths));
-                ASSERT_TRUE(result.TotalValues);
-                EXPECT_TRUE(SameBits((*result.TotalValues)[3], (*result.TotalValues)[4]))
-                    << mode << " " << ShortestText((*result.TotalValues)[3]) << " vs "
-                    << ShortestText((*result.TotalValues)[4]);
+                const CalcResult result = runCalculation(Request(mode, 123456789, rate, periods, kMonths));
+                ASSERT_TRUE(result.totalValues);
+                EXPECT_TRUE(SameBits((*result.totalValues)[3], (*result.totalValues)[4]))
+                    << mode << " " << ShortestText((*result.totalValues)[3]) << " vs "
+                    << ShortestText((*result.totalValues)[4]);
             }
         }
     }
@@ -140,22 +140,22 @@ TEST(Totals, RunningBalanceEqualsTheSumBitForBit)
 
 TEST(Totals, PensionAndInstalmentLoanAgree)
 {
-    const CalcResult loan = RunCalculation(Request("ganri", 20000000, 2, 25));
-    const CalcResult pension = RunCalculation(Request("nenkin", 20000000, 2, 25));
-    EXPECT_EQ(loan.CellTexts, pension.CellTexts);
+    const CalcResult loan = runCalculation(Request("ganri", 20000000, 2, 25));
+    const CalcResult pension = runCalculation(Request("nenkin", 20000000, 2, 25));
+    EXPECT_EQ(loan.cellTexts, pension.cellTexts);
     for (int i = 0; i < 5; ++i)
-        EXPECT_TRUE(SameBits((*loan.TotalValues)[i], (*pension.TotalValues)[i]));
-    EXPECT_NE(loan.HeaderTexts, pension.HeaderTexts);
+        EXPECT_TRUE(SameBits((*loan.totalValues)[i], (*pension.totalValues)[i]));
+    EXPECT_NE(loan.headerTexts, pension.headerTexts);
 }
 
 TEST(Totals, GrowthModesShowTheLastStartAmountAndNoColumnTwo)
 {
-    const CalcResult hukuri = RunCalculation(Request("hukuri", 1000000, 3, 10));
-    EXPECT_TRUE(test::IsNear((*hukuri.TotalValues)[1], 1304773.184_x, 0.0005_x));
+    const CalcResult hukuri = runCalculation(Request("hukuri", 1000000, 3, 10));
+    EXPECT_TRUE(test::IsNear((*hukuri.totalValues)[1], 1304773.184_x, 0.0005_x));
     for (const char *mode : {"hukuri", "tanri", "hukurigenka"}) {
-        const CalcResult result = RunCalculation(Request(mode, 1000000, 3, 150));
-        EXPECT_EQ((*result.TotalValues)[2], 0) << mode;
-        for (const RowTexts &row : result.CellTexts)
+        const CalcResult result = runCalculation(Request(mode, 1000000, 3, 150));
+        EXPECT_EQ((*result.totalValues)[2], 0) << mode;
+        for (const RowTexts &row : result.cellTexts)
             EXPECT_EQ(row[2], "") << mode;
     }
 }
@@ -163,80 +163,80 @@ TEST(Totals, GrowthModesShowTheLastStartAmountAndNoColumnTwo)
 TEST(Cells, TinyRemaindersShowZeroAndExactZeroStaysEmpty)
 {
     // The balance left is about -1.4e-12: "0", never "-0" or empty.
-    EXPECT_EQ(RunCalculation(Request("ganri", 1000000, 3, 10)).CellTexts[9][4], "0");
-    EXPECT_EQ(RunCalculation(Request("nenkin", 20000000, 2, 25)).CellTexts[24][4], "0");
-    EXPECT_EQ(RunCalculation(Request("gankin", 1000000, 3, 10)).CellTexts[9][4], "");
-    EXPECT_EQ(RunCalculation(Request("gankin", 1000000, 3, 3)).CellTexts[2][4], "0");
+    EXPECT_EQ(runCalculation(Request("ganri", 1000000, 3, 10)).cellTexts[9][4], "0");
+    EXPECT_EQ(runCalculation(Request("nenkin", 20000000, 2, 25)).cellTexts[24][4], "0");
+    EXPECT_EQ(runCalculation(Request("gankin", 1000000, 3, 10)).cellTexts[9][4], "");
+    EXPECT_EQ(runCalculation(Request("gankin", 1000000, 3, 3)).cellTexts[2][4], "0");
 }
 
 TEST(Cells, LargeValuesTurnScientific)
 {
     const std::regex scientific(R"(\d(\.\d{1,14})?E\d+)");
-    const CalcResult hukuri = RunCalculation(Request("hukuri", 1000000, 99.999_x, 100));
-    EXPECT_EQ(hukuri.CellTexts[38][4], "549,648,621,687,890,293");
-    EXPECT_TRUE(std::regex_match(hukuri.CellTexts[39][4], scientific)) << hukuri.CellTexts[39][4];
-    EXPECT_EQ(hukuri.CellTexts[39][4].substr(hukuri.CellTexts[39][4].size() - 3), "E18");
-    EXPECT_EQ(hukuri.CellTexts[39][1], "549,648,621,687,890,293");
+    const CalcResult hukuri = runCalculation(Request("hukuri", 1000000, 99.999_x, 100));
+    EXPECT_EQ(hukuri.cellTexts[38][4], "549,648,621,687,890,293");
+    EXPECT_TRUE(std::regex_match(hukuri.cellTexts[39][4], scientific)) << hukuri.cellTexts[39][4];
+    EXPECT_EQ(hukuri.cellTexts[39][4].substr(hukuri.cellTexts[39][4].size() - 3), "E18");
+    EXPECT_EQ(hukuri.cellTexts[39][1], "549,648,621,687,890,293");
     for (int row = 41; row <= 100; ++row)
         for (int column : {1, 3, 4})
-            EXPECT_TRUE(std::regex_match(hukuri.CellTexts[row - 1][column], scientific))
-                << row << ":" << column << " " << hukuri.CellTexts[row - 1][column];
+            EXPECT_TRUE(std::regex_match(hukuri.cellTexts[row - 1][column], scientific))
+                << row << ":" << column << " " << hukuri.cellTexts[row - 1][column];
 
-    const CalcResult big = RunCalculation(Request("hukuri", 100000000000, 90, 30));
-    EXPECT_TRUE(std::regex_match(big.CellTexts[29][4], scientific)) << big.CellTexts[29][4];
-    EXPECT_FALSE(std::regex_match(big.CellTexts[0][4], scientific));
+    const CalcResult big = runCalculation(Request("hukuri", 100000000000, 90, 30));
+    EXPECT_TRUE(std::regex_match(big.cellTexts[29][4], scientific)) << big.cellTexts[29][4];
+    EXPECT_FALSE(std::regex_match(big.cellTexts[0][4], scientific));
 
-    const CalcResult savings = RunCalculation(Request("teiki", 999999999999, 99.999_x, 999));
-    EXPECT_TRUE(std::regex_match(savings.CellTexts[99][4], scientific)) << savings.CellTexts[99][4];
+    const CalcResult savings = runCalculation(Request("teiki", 999999999999, 99.999_x, 999));
+    EXPECT_TRUE(std::regex_match(savings.cellTexts[99][4], scientific)) << savings.cellTexts[99][4];
 }
 
 TEST(Cells, DiscountedValuesFallToZeroWithoutSign)
 {
-    const CalcResult result = RunCalculation(Request("hukurigenka", 1000000, 99.999_x, 100));
+    const CalcResult result = runCalculation(Request("hukurigenka", 1000000, 99.999_x, 100));
     for (int row = 22; row <= 100; ++row) {
-        EXPECT_EQ(result.CellTexts[row - 1][1], "0") << row;
-        EXPECT_EQ(result.CellTexts[row - 1][3], "0") << row;
-        EXPECT_EQ(result.CellTexts[row - 1][4], "0") << row;
+        EXPECT_EQ(result.cellTexts[row - 1][1], "0") << row;
+        EXPECT_EQ(result.cellTexts[row - 1][3], "0") << row;
+        EXPECT_EQ(result.cellTexts[row - 1][4], "0") << row;
     }
-    EXPECT_EQ(result.CellTexts[0][3], "-499,997");
+    EXPECT_EQ(result.cellTexts[0][3], "-499,997");
 }
 
 TEST(Cells, FractionalPeriodsTakeTheWholeRowsOnly)
 {
-    const CalcResult gankin = RunCalculation(Request("gankin", 1000000, 3, 2.5_x));
-    EXPECT_EQ(gankin.CellTexts[0][1], "400,000");
-    EXPECT_EQ(gankin.CellTexts[1][4], "200,000");
-    EXPECT_EQ(gankin.CellTexts[2], RowTexts{});
-    EXPECT_EQ((*gankin.TotalValues)[0], 2);
+    const CalcResult gankin = runCalculation(Request("gankin", 1000000, 3, 2.5_x));
+    EXPECT_EQ(gankin.cellTexts[0][1], "400,000");
+    EXPECT_EQ(gankin.cellTexts[1][4], "200,000");
+    EXPECT_EQ(gankin.cellTexts[2], RowTexts{});
+    EXPECT_EQ((*gankin.totalValues)[0], 2);
     // Through exp and ln: the annuity of 2.5 periods, 1e6 x 0.03 / (1 - 1.03^-2.5).
-    const CalcResult ganri = RunCalculation(Request("ganri", 1000000, 3, 2.5_x));
-    EXPECT_EQ(ganri.CellTexts[0][3], "421,155");
+    const CalcResult ganri = runCalculation(Request("ganri", 1000000, 3, 2.5_x));
+    EXPECT_EQ(ganri.cellTexts[0][3], "421,155");
 }
 
 TEST(Seireki, FiftyFixedRowsWhateverTheInputs)
 {
     const RowTexts headers = {"", "　　　　　西暦", "　　　　　昭和", "　　　　　平成", ""};
-    const CalcResult first = RunCalculation(Request("seireki", 0, 0, 0));
-    EXPECT_FALSE(first.MissingAmount);
-    EXPECT_EQ(first.Principal, 0);
-    EXPECT_EQ(first.RatePercent, 0);
-    EXPECT_EQ(first.Periods, 0);
-    EXPECT_EQ(first.HeaderTexts, headers);
-    EXPECT_EQ(first.CellTexts[0], (RowTexts{"1", "1,982", "57", "", ""}));
-    EXPECT_EQ(first.CellTexts[6], (RowTexts{"7", "1,988", "63", "", ""}));
-    EXPECT_EQ(first.CellTexts[7], (RowTexts{"8", "1,989", "64", "1", ""}));
-    EXPECT_EQ(first.CellTexts[49], (RowTexts{"50", "2,031", "106", "43", ""}));
+    const CalcResult first = runCalculation(Request("seireki", 0, 0, 0));
+    EXPECT_FALSE(first.missingAmount);
+    EXPECT_EQ(first.principal, 0);
+    EXPECT_EQ(first.ratePercent, 0);
+    EXPECT_EQ(first.periods, 0);
+    EXPECT_EQ(first.headerTexts, headers);
+    EXPECT_EQ(first.cellTexts[0], (RowTexts{"1", "1,982", "57", "", ""}));
+    EXPECT_EQ(first.cellTexts[6], (RowTexts{"7", "1,988", "63", "", ""}));
+    EXPECT_EQ(first.cellTexts[7], (RowTexts{"8", "1,989", "64", "1", ""}));
+    EXPECT_EQ(first.cellTexts[49], (RowTexts{"50", "2,031", "106", "43", ""}));
     for (int row = 51; row <= 100; ++row)
-        EXPECT_EQ(first.CellTexts[row - 1], RowTexts{}) << row;
-    ASSERT_TRUE(first.TotalValues);
-    for (const Extended &total : *first.TotalValues)
+        EXPECT_EQ(first.cellTexts[row - 1], RowTexts{}) << row;
+    ASSERT_TRUE(first.totalValues);
+    for (const Extended &total : *first.totalValues)
         EXPECT_EQ(total, 0);
 
     for (const Extended periods : {5.0_x, 999.0_x}) {
-        const CalcResult other = RunCalculation(Request("seireki", 123, 4.5_x, periods, kMonths));
-        EXPECT_EQ(other.CellTexts, first.CellTexts);
-        EXPECT_EQ(other.HeaderTexts, headers);
-        EXPECT_EQ(other.Periods, periods);
+        const CalcResult other = runCalculation(Request("seireki", 123, 4.5_x, periods, kMonths));
+        EXPECT_EQ(other.cellTexts, first.cellTexts);
+        EXPECT_EQ(other.headerTexts, headers);
+        EXPECT_EQ(other.periods, periods);
     }
 }
 
@@ -249,17 +249,17 @@ struct FaultCase {
 
 class Faults : public ::testing::TestWithParam<FaultCase> {};
 
-TEST_P(Faults, EndTheRequestWithAMessageAndNoTexts)
+TEST_P(Faults, EndTheRequestWithItsKindAndNoTexts)
 {
     const FaultCase &c = GetParam();
-    const CalcResult result = RunCalculation(Request(c.mode, c.principal, c.rate, c.periods));
-    ASSERT_TRUE(result.Fault);
-    EXPECT_EQ(result.Fault->rfind(CalcFault::Message(c.kind), 0), 0U) << *result.Fault;
-    EXPECT_EQ(result.FaultKind, c.kind);
-    EXPECT_FALSE(result.TotalValues);
-    for (const std::string &header : result.HeaderTexts)
+    const CalcResult result = runCalculation(Request(c.mode, c.principal, c.rate, c.periods));
+    ASSERT_TRUE(result.fault);
+    EXPECT_EQ(*result.fault, c.kind) << CalcFault::message(*result.fault);
+    EXPECT_TRUE(result.rowValues.empty());
+    EXPECT_FALSE(result.totalValues);
+    for (const std::string &header : result.headerTexts)
         EXPECT_EQ(header, "");
-    for (const RowTexts &row : result.CellTexts)
+    for (const RowTexts &row : result.cellTexts)
         EXPECT_EQ(row, RowTexts{});
 }
 
@@ -283,14 +283,12 @@ const FaultCase kFaults[] = {
     {"negative_periods_beyond_32_bits", "gankin", 1000000, 3, -3e9_x, CalcFault::Kind::InvalidOperation},
     {"infinite_principal", "tanri", kInf, 3, 10, CalcFault::Kind::InvalidOperation},
     {"nan_rate", "seireki", 1, kNaN, 10, CalcFault::Kind::InvalidOperation},
-    {"unknown_mode", "Ganri", 1000000, 3, 10, CalcFault::Kind::UnknownMode},
-    {"empty_mode", "", 1000000, 3, 10, CalcFault::Kind::UnknownMode},
 };
 
 INSTANTIATE_TEST_SUITE_P(OutsideTheFieldLimits, Faults, ::testing::ValuesIn(kFaults),
                          [](const auto &info) { return std::string(info.param.name); });
 
-// The window shows Message; kalvio-cli shows the sentence without the
+// The window shows the message; kalvio-cli shows the sentence without the
 // English name of the fault.
 TEST(Faults, MessagesForTheWindowAndJapaneseOnlySentences)
 {
@@ -308,16 +306,13 @@ TEST(Faults, MessagesForTheWindowAndJapaneseOnlySentences)
                    "計算中に無効な浮動小数点演算が起きたため、計算を中止しました。"},
              Texts{CalcFault::Kind::Overflow, "計算中に桁あふれが起きたため、計算を中止しました。(overflow)",
                    "計算中に桁あふれが起きたため、計算を中止しました。"},
-             Texts{CalcFault::Kind::UnknownMode,
-                   "計算方法が不明なため、計算できません。(unknown calculation mode)",
-                   "計算方法が不明なため、計算できません。"},
          }) {
-        EXPECT_EQ(CalcFault::Message(t.kind), t.message);
-        EXPECT_EQ(CalcFault::Sentence(t.kind), t.sentence);
+        EXPECT_EQ(CalcFault::message(t.kind), t.message);
+        EXPECT_EQ(CalcFault::sentence(t.kind), t.sentence);
     }
-    // A fault's detail follows the message in the result, as before.
-    EXPECT_EQ(RunCalculation(Request("Ganri", 1000000, 3, 10)).Fault,
-              "計算方法が不明なため、計算できません。(unknown calculation mode) \"Ganri\"");
+    // What the exception carries inside the engine is the window's message.
+    EXPECT_STREQ(CalcFault(CalcFault::Kind::Overflow).what(),
+                 CalcFault::message(CalcFault::Kind::Overflow).c_str());
 }
 
 TEST(Faults, NegativeRatesAboveMinus100AreNoFault)
@@ -325,8 +320,8 @@ TEST(Faults, NegativeRatesAboveMinus100AreNoFault)
     for (const char *mode : kAllModes) {
         // Simple discounting divides by 1 + k x rate, which reaches 0 at k = 100 / -rate.
         const Extended rate = std::string(mode) == "tanrigenka" ? -3 : -50;
-        const CalcResult result = RunCalculation(Request(mode, 1000000, rate, 30));
-        EXPECT_FALSE(result.Fault) << mode << ": " << result.Fault.value_or("");
+        const CalcResult result = runCalculation(Request(mode, 1000000, rate, 30));
+        EXPECT_FALSE(result.fault) << mode << ": " << CalcFault::message(*result.fault);
     }
 }
 

@@ -30,7 +30,7 @@ struct WorkedCase {
     Extended principal;
     Extended rate;
     Extended periods;
-    int unit;
+    PeriodUnit unit;
     std::vector<ShownRow> rows;
     std::optional<std::array<Extended, 5>> totals; // to three decimals
 };
@@ -45,16 +45,16 @@ class WorkedValues : public ::testing::TestWithParam<WorkedCase> {};
 TEST_P(WorkedValues, ShowsTheRowsAndTotals)
 {
     const WorkedCase &c = GetParam();
-    const CalcResult result = RunCalculation(test::Request(c.mode, c.principal, c.rate, c.periods, c.unit));
-    ASSERT_FALSE(result.Fault) << *result.Fault;
-    EXPECT_FALSE(result.MissingAmount);
+    const CalcResult result = runCalculation(test::Request(c.mode, c.principal, c.rate, c.periods, c.unit));
+    ASSERT_FALSE(result.fault) << CalcFault::message(*result.fault);
+    EXPECT_FALSE(result.missingAmount);
     for (const ShownRow &row : c.rows)
-        EXPECT_EQ(result.CellTexts[row.row - 1], row.cells) << "row " << row.row;
+        EXPECT_EQ(result.cellTexts[row.row - 1], row.cells) << "row " << row.row;
     if (c.totals) {
-        ASSERT_TRUE(result.TotalValues);
+        ASSERT_TRUE(result.totalValues);
         for (int i = 0; i < 5; ++i)
-            EXPECT_TRUE(test::IsNear((*result.TotalValues)[i], (*c.totals)[i], 0.0005_x))
-                << "total " << i + 1 << " is " << ShortestText((*result.TotalValues)[i]);
+            EXPECT_TRUE(test::IsNear((*result.totalValues)[i], (*c.totals)[i], 0.0005_x))
+                << "total " << i + 1 << " is " << ShortestText((*result.totalValues)[i]);
     }
 }
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "EngineTestSupport.h"
-#include "resulttext/GridText.h"
 #include "engine/RunCalculation.h"
+#include "resulttext/GridText.h"
 
 namespace kalvio {
 namespace {
@@ -27,7 +27,7 @@ TEST(GridText, FreshGridIsEmptyLinesOfFiveTabs)
 TEST(GridText, TenPeriodsFillLinesOneToEleven)
 {
     GridText grid;
-    grid.ApplyResult(RunCalculation(test::Request("ganri", 1000000, 3, 10)));
+    grid.ApplyResult(runCalculation(test::Request("ganri", 1000000, 3, 10)));
     const std::vector<std::string> lines = test::ClipboardLines(grid.ClipboardText());
     ASSERT_EQ(lines.size(), 102U);
     EXPECT_EQ(lines[0], "年\t　　元本返済額\t　　利息支払額\t　　合計支払額\t　　　　残元本\t");
@@ -40,7 +40,7 @@ TEST(GridText, TenPeriodsFillLinesOneToEleven)
 TEST(GridText, EraTableBeginsWithATab)
 {
     GridText grid;
-    grid.ApplyResult(RunCalculation(test::Request("seireki", 0, 0, 0)));
+    grid.ApplyResult(runCalculation(test::Request("seireki", 0, 0, 0)));
     const std::vector<std::string> lines = test::ClipboardLines(grid.ClipboardText());
     EXPECT_EQ(lines[0], "\t　　　　　西暦\t　　　　　昭和\t　　　　　平成\t\t");
     EXPECT_EQ(lines[1], "1\t1,982\t57\t\t\t");
@@ -50,11 +50,11 @@ TEST(GridText, ResultsAndClearLeaveRow101AndClearKeepsTheHeaders)
 {
     GridText grid;
     grid.SetCell(2, 101, "kept");
-    grid.ApplyResult(RunCalculation(test::Request("gankin", 1000000, 3, 150)));
+    grid.ApplyResult(runCalculation(test::Request("gankin", 1000000, 3, 150)));
     EXPECT_EQ(grid.Cell(0, 100), "100");
     EXPECT_EQ(grid.Cell(2, 101), "kept");
     // A shorter table replaces the longer one's rows.
-    grid.ApplyResult(RunCalculation(test::Request("gankin", 1000000, 3, 2)));
+    grid.ApplyResult(runCalculation(test::Request("gankin", 1000000, 3, 2)));
     EXPECT_EQ(grid.Cell(0, 3), "");
     grid.ClearPeriodRows();
     EXPECT_EQ(grid.Cell(0, 0), "年");
@@ -66,9 +66,9 @@ TEST(GridText, ResultsAndClearLeaveRow101AndClearKeepsTheHeaders)
 TEST(GridText, FaultedResultChangesNothing)
 {
     GridText grid;
-    grid.ApplyResult(RunCalculation(test::Request("ganri", 1000000, 3, 10)));
+    grid.ApplyResult(runCalculation(test::Request("ganri", 1000000, 3, 10)));
     const std::string before = grid.ClipboardText();
-    grid.ApplyResult(RunCalculation(test::Request("ganri", 1000000, -100, 10)));
+    grid.ApplyResult(runCalculation(test::Request("ganri", 1000000, -100, 10)));
     EXPECT_EQ(grid.ClipboardText(), before);
 }
 

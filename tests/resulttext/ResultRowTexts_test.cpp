@@ -8,9 +8,9 @@
 
 #include "EngineTestSupport.h"
 #include "engine/CalcMode.h"
+#include "engine/RunCalculation.h"
 #include "resulttext/GridCellText.h"
 #include "resulttext/ResultRowTexts.h"
-#include "engine/RunCalculation.h"
 
 namespace kalvio {
 namespace {
@@ -24,64 +24,63 @@ using test::RowTexts;
 using test::SameBits;
 
 // Which totals the rows add up to, by mode.
-bool TotalsAreColumnSums(RowStepKind step)
+bool TotalsAreColumnSums(ModeId mode)
 {
-    switch (step) {
-    case RowStepKind::Ganri:
-    case RowStepKind::Gankin:
-    case RowStepKind::Nenkin:
-    case RowStepKind::Teiki:
-    case RowStepKind::Nenkingenka:
-    case RowStepKind::Tanrigenka:
+    switch (mode) {
+    case ModeId::EqualInstalmentLoan:
+    case ModeId::EqualPrincipalLoan:
+    case ModeId::PensionFromCapital:
+    case ModeId::RegularSavings:
+    case ModeId::CompoundAnnuityPresentValue:
+    case ModeId::SimpleAnnuityPresentValue:
         return true;
     default:
         return false;
     }
 }
 
-bool LastTotalIsLastBalance(RowStepKind step)
+bool LastTotalIsLastBalance(ModeId mode)
 {
-    return step != RowStepKind::Ganri && step != RowStepKind::Gankin && step != RowStepKind::Nenkin &&
-           step != RowStepKind::Seireki;
+    return mode != ModeId::EqualInstalmentLoan && mode != ModeId::EqualPrincipalLoan &&
+           mode != ModeId::PensionFromCapital && mode != ModeId::EraYearTable;
 }
 
 TEST(ResultRows, EveryModeKeepsTheRowsTheGridAndTotalsCameFrom)
 {
-    for (const CalcMode &mode : CalcMode::All()) {
-        for (const int unit : {kYears, kMonths}) {
-            SCOPED_TRACE(std::string(mode.Key) + (unit == kYears ? " years" : " months"));
-            const CalcResult result =
-                RunCalculation(Request(std::string(mode.Key), 123456789012, 3.125_x, 999, unit));
-            ASSERT_FALSE(result.Fault);
-            const int rows = mode.Step == RowStepKind::Seireki ? 50 : 999;
+    for (const CalcMode &mode : CalcMode::all()) {
+        for (const PeriodUnit unit : {kYears, kMonths}) {
+            SCOPED_TRACE(std::string(mode.cliWord) + (unit == kYears ? " years" : " months"));
+            const CalcResult result = runCalculation(Request(mode.id, 123456789012, 3.125_x, 999, unit));
+            ASSERT_FALSE(result.fault);
+            const int rows = mode.id == ModeId::EraYearTable ? 50 : 999;
             ASSERT_EQ(ResultRowTexts::Count(result), rows);
-            if (mode.Step != RowStepKind::Seireki) {
-                EXPECT_EQ((*result.TotalValues)[0], rows);
+            if (mode.id != ModeId::EraYearTable) {
+                EXPECT_EQ((*result.totalValues)[0], rows);
             }
 
             for (int row = 1; row <= kShownRows && row <= rows; ++row) {
-                const RowValues &values = result.RowValues[row - 1];
+                const RowValues &values = result.rowValues[row - 1];
                 for (int column = 1; column < kGridColumns; ++column) {
-                    ASSERT_EQ(GridCellText(values[column - 1]), result.CellTexts[row - 1][column])
+                    ASSERT_EQ(GridCellText(values[column - 1]), result.cellTexts[row - 1][column])
                         << "row " << row << ", column " << column;
                 }
             }
 
             Extended sums[3] = {0, 0, 0};
-            for (const RowValues &values : result.RowValues) {
+            for (const RowValues &values : result.rowValues) {
                 sums[2] += values[2];
                 sums[1] += values[1];
                 sums[0] += values[0];
             }
-            if (mode.Step == RowStepKind::Seireki)
+            if (mode.id == ModeId::EraYearTable)
                 continue;
-            EXPECT_TRUE(SameBits(sums[2], (*result.TotalValues)[3]));
-            if (TotalsAreColumnSums(mode.Step)) {
-                EXPECT_TRUE(SameBits(sums[0], (*result.TotalValues)[1]));
-                EXPECT_TRUE(SameBits(sums[1], (*result.TotalValues)[2]));
+            EXPECT_TRUE(SameBits(sums[2], (*result.totalValues)[3]));
+            if (TotalsAreColumnSums(mode.id)) {
+                EXPECT_TRUE(SameBits(sums[0], (*result.totalValues)[1]));
+                EXPECT_TRUE(SameBits(sums[1], (*result.totalValues)[2]));
             }
-            if (LastTotalIsLastBalance(mode.Step)) {
-                EXPECT_TRUE(SameBits(result.RowValues.back()[3], (*result.TotalValues)[4]));
+            if (LastTotalIsLastBalance(mode.id)) {
+                EXPECT_TRUE(SameBits(result.rowValues.back()[3], (*result.totalValues)[4]));
             }
         }
     }
@@ -90,22 +89,22 @@ TEST(ResultRows, EveryModeKeepsTheRowsTheGridAndTotalsCameFrom)
 TEST(ResultRows, RowsPastOneHundredReadAsTheGridWouldShowThem)
 {
     // 30 million at 1.5 % over 35 years of months.
-    const CalcResult loan = RunCalculation(Request("ganri", 30000000, 1.5_x, 420, kMonths));
+    const CalcResult loan = runCalculation(Request("ganri", 30000000, 1.5_x, 420, kMonths));
     ASSERT_EQ(ResultRowTexts::Count(loan), 420);
-    EXPECT_EQ(ResultRowTexts::Texts(loan, 1), loan.CellTexts[0]);
-    EXPECT_EQ(ResultRowTexts::Texts(loan, 100), loan.CellTexts[99]);
+    EXPECT_EQ(ResultRowTexts::Texts(loan, 1), loan.cellTexts[0]);
+    EXPECT_EQ(ResultRowTexts::Texts(loan, 100), loan.cellTexts[99]);
     EXPECT_EQ(ResultRowTexts::Texts(loan, 101),
               (RowTexts{"101", "61,588", "30,267", "91,855", "24,152,396"}));
     // The balance left is a remainder of about 10^-42: "0", not empty.
     EXPECT_EQ(ResultRowTexts::Texts(loan, 420), (RowTexts{"420", "91,741", "115", "91,855", "0"}));
 
     // 5,000 a month is repaid exactly: the balance of the last row is zero.
-    const CalcResult exact = RunCalculation(Request("gankin", 1000000, 3, 200, kMonths));
-    EXPECT_TRUE(IsEmptyCell(exact.RowValues[199][3]));
+    const CalcResult exact = runCalculation(Request("gankin", 1000000, 3, 200, kMonths));
+    EXPECT_TRUE(isEmptyCell(exact.rowValues[199][3]));
     EXPECT_EQ(ResultRowTexts::Texts(exact, 200), (RowTexts{"200", "5,000", "13", "5,013", ""}));
 
     // Column 2 of the growth modes is never set; values past 10^18 turn scientific.
-    const CalcResult growth = RunCalculation(Request("hukuri", 100000000000, 99.999_x, 102, kYears));
+    const CalcResult growth = runCalculation(Request("hukuri", 100000000000, 99.999_x, 102, kYears));
     EXPECT_EQ(ResultRowTexts::Texts(growth, 100),
               (RowTexts{"100", "6.33511633445296E40", "", "6.33505298328962E40", "1.26701693177426E41"}));
     EXPECT_EQ(ResultRowTexts::Texts(growth, 102),
@@ -114,28 +113,28 @@ TEST(ResultRows, RowsPastOneHundredReadAsTheGridWouldShowThem)
 
 TEST(ResultRows, OnlyComputedRowsExist)
 {
-    const CalcResult ten = RunCalculation(Request("ganri", 1000000, 3, 10));
+    const CalcResult ten = runCalculation(Request("ganri", 1000000, 3, 10));
     EXPECT_THROW(ResultRowTexts::Texts(ten, 0), std::out_of_range);
     EXPECT_THROW(ResultRowTexts::Texts(ten, 11), std::out_of_range);
 
-    const CalcResult none = RunCalculation(Request("gankin", 1000000, 3, 0.5_x));
-    EXPECT_FALSE(none.TotalValues);
+    const CalcResult none = runCalculation(Request("gankin", 1000000, 3, 0.5_x));
+    EXPECT_FALSE(none.totalValues);
     EXPECT_EQ(ResultRowTexts::Count(none), 0);
 
-    const CalcResult fault = RunCalculation(Request("ganri", 1000000, -100, 10));
-    ASSERT_TRUE(fault.Fault);
-    EXPECT_TRUE(fault.RowValues.empty());
+    const CalcResult fault = runCalculation(Request("ganri", 1000000, -100, 10));
+    ASSERT_TRUE(fault.fault);
+    EXPECT_TRUE(fault.rowValues.empty());
     EXPECT_EQ(ResultRowTexts::Count(fault), 0);
     EXPECT_THROW(ResultRowTexts::Texts(fault, 1), std::out_of_range);
 }
 
 TEST(ResultRows, MorePeriodsThanTheFieldAllowsKeepTheFirstRowsAndCountAll)
 {
-    const CalcResult result = RunCalculation(Request("gankin", 1500000, 3, 1500));
-    ASSERT_FALSE(result.Fault);
+    const CalcResult result = runCalculation(Request("gankin", 1500000, 3, 1500));
+    ASSERT_FALSE(result.fault);
     EXPECT_EQ(ResultRowTexts::Count(result), kMaxKeptRows);
-    EXPECT_EQ((*result.TotalValues)[0], 1500);
-    EXPECT_EQ((*result.TotalValues)[1], 1500000); // 1,000 a period, exactly, over all 1,500
+    EXPECT_EQ((*result.totalValues)[0], 1500);
+    EXPECT_EQ((*result.totalValues)[1], 1500000); // 1,000 a period, exactly, over all 1,500
     EXPECT_EQ(ResultRowTexts::Texts(result, kMaxKeptRows)[0], "999");
 }
 

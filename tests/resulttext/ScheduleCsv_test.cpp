@@ -28,7 +28,7 @@ class ScheduleCsvBytes : public ::testing::TestWithParam<test::ExpectedText> {};
 TEST_P(ScheduleCsvBytes, AreExactly)
 {
     const test::ExpectedText &c = GetParam();
-    EXPECT_EQ(ScheduleCsv::Text(RunCalculation(c.request())), c.expected);
+    EXPECT_EQ(ScheduleCsv::Text(runCalculation(c.request())), c.expected);
 }
 
 const test::ExpectedText kCsvCases[] = {
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Requests, ScheduleCsvBytes, ::testing::ValuesIn(kCsvCas
 
 TEST(ScheduleCsv, LongLoanHasEveryMonthThenTheTotals)
 {
-    const CalcResult result = RunCalculation(Request("ganri", 30000000, 1.5_x, 420, kMonths));
+    const CalcResult result = runCalculation(Request("ganri", 30000000, 1.5_x, 420, kMonths));
     const std::string text = ScheduleCsv::Text(result);
     ASSERT_TRUE(text.starts_with(kBom));
     const std::vector<std::string> lines = ClipboardLines(text.substr(kBom.size()));
@@ -93,7 +93,7 @@ TEST(ScheduleCsv, LongLoanHasEveryMonthThenTheTotals)
 
 TEST(ScheduleCsv, EraTableHasNoTotalsLine)
 {
-    const std::string text = ScheduleCsv::Text(RunCalculation(Request("seireki", 0, 0, 0)));
+    const std::string text = ScheduleCsv::Text(runCalculation(Request("seireki", 0, 0, 0)));
     const std::vector<std::string> lines = ClipboardLines(text.substr(kBom.size()));
     ASSERT_EQ(lines.size(), 51U);
     EXPECT_EQ(lines[0], ",西暦,昭和,平成,");
@@ -105,7 +105,7 @@ TEST(ScheduleCsv, EraTableHasNoTotalsLine)
 TEST(ScheduleCsv, ScientificFormsStayAsTheGridAndLabelsWriteThem)
 {
     const std::string text =
-        ScheduleCsv::Text(RunCalculation(Request("hukuri", 100000000000, 99.999_x, 102)));
+        ScheduleCsv::Text(runCalculation(Request("hukuri", 100000000000, 99.999_x, 102)));
     const std::vector<std::string> lines = ClipboardLines(text.substr(kBom.size()));
     ASSERT_EQ(lines.size(), 104U);
     EXPECT_EQ(lines[24], "24,838764336313608862,,838755948670245726,1.67752028498385E18");

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "EngineTestSupport.h"
-#include "resulttext/GridText.h"
 #include "engine/RunCalculation.h"
+#include "resulttext/GridText.h"
 #include "resulttext/ScheduleTsv.h"
 
 namespace kalvio {
@@ -23,7 +23,7 @@ using test::Request;
 
 TEST(ScheduleTsv, LongLoanHasEveryMonthAndTheShownRowsMatchTheGrid)
 {
-    const CalcResult result = RunCalculation(Request("ganri", 30000000, 1.5_x, 420, kMonths));
+    const CalcResult result = runCalculation(Request("ganri", 30000000, 1.5_x, 420, kMonths));
     const std::string text = ScheduleTsv::AllRows(result);
     ASSERT_TRUE(text.ends_with("\t\r\n"));
     const std::vector<std::string> lines = ClipboardLines(text);
@@ -47,7 +47,7 @@ class ScheduleTsvBytes : public ::testing::TestWithParam<test::ExpectedText> {};
 TEST_P(ScheduleTsvBytes, AreExactly)
 {
     const test::ExpectedText &c = GetParam();
-    EXPECT_EQ(ScheduleTsv::AllRows(RunCalculation(c.request())), c.expected);
+    EXPECT_EQ(ScheduleTsv::AllRows(runCalculation(c.request())), c.expected);
 }
 
 const test::ExpectedText kTsvCases[] = {
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Requests, ScheduleTsvBytes, ::testing::ValuesIn(kTsvCas
 TEST(ScheduleTsv, EraTableHasItsFiftyRows)
 {
     const std::vector<std::string> lines =
-        ClipboardLines(ScheduleTsv::AllRows(RunCalculation(Request("seireki", 0, 0, 0))));
+        ClipboardLines(ScheduleTsv::AllRows(runCalculation(Request("seireki", 0, 0, 0))));
     ASSERT_EQ(lines.size(), 51U);
     EXPECT_EQ(lines[0], "\t　　　　　西暦\t　　　　　昭和\t　　　　　平成\t\t");
     EXPECT_EQ(lines[50], "50\t2,031\t106\t43\t\t");
@@ -79,7 +79,7 @@ TEST(ScheduleTsv, EraTableHasItsFiftyRows)
 TEST(ScheduleTsv, ScientificFormsPastRowOneHundredStayAsTheGridWritesThem)
 {
     const std::vector<std::string> lines =
-        ClipboardLines(ScheduleTsv::AllRows(RunCalculation(Request("hukuri", 100000000000, 99.999_x, 102))));
+        ClipboardLines(ScheduleTsv::AllRows(runCalculation(Request("hukuri", 100000000000, 99.999_x, 102))));
     ASSERT_EQ(lines.size(), 103U);
     EXPECT_EQ(lines[24], "24\t838,764,336,313,608,862\t\t838,755,948,670,245,726\t1.67752028498385E18\t");
     EXPECT_EQ(lines[102], "102\t2.5340211933792E41\t\t2.53399585316726E41\t5.06801704654646E41\t");

@@ -3,12 +3,15 @@
 #pragma once
 
 #include <array>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/CalcMode.h"
 #include "engine/CalcRequest.h"
 #include "numeric/NumberText.h"
 
@@ -22,20 +25,37 @@ inline Extended operator""_x(const char *text)
     return *ParseDecimal<Extended>(text);
 }
 
-inline constexpr int kYears = 1;
-inline constexpr int kMonths = 0;
+inline constexpr PeriodUnit kYears = PeriodUnit::Years;
+inline constexpr PeriodUnit kMonths = PeriodUnit::Months;
+
+// The mode kalvio-cli calls `word`: tables of cases name the modes so.
+inline ModeId ModeOf(std::string_view word)
+{
+    const CalcMode *mode = CalcMode::find(word);
+    if (mode == nullptr)
+        throw std::invalid_argument("no mode is called \"" + std::string(word) + "\"");
+    return mode->id;
+}
 
 template <class E = Extended>
-BasicCalcRequest<E> Request(const std::string &mode, std::type_identity_t<E> principal,
-                            std::type_identity_t<E> rate, std::type_identity_t<E> periods, int unit = kYears)
+BasicCalcRequest<E> Request(ModeId mode, std::type_identity_t<E> principal, std::type_identity_t<E> rate,
+                            std::type_identity_t<E> periods, PeriodUnit unit = kYears)
 {
     BasicCalcRequest<E> request;
-    request.CalcMode = mode;
-    request.Principal = principal;
-    request.RatePercent = rate;
-    request.Periods = periods;
-    request.PeriodUnit = unit;
+    request.mode = mode;
+    request.principal = principal;
+    request.ratePercent = rate;
+    request.periods = periods;
+    request.periodUnit = unit;
     return request;
+}
+
+template <class E = Extended>
+BasicCalcRequest<E> Request(std::string_view modeWord, std::type_identity_t<E> principal,
+                            std::type_identity_t<E> rate, std::type_identity_t<E> periods,
+                            PeriodUnit unit = kYears)
+{
+    return Request<E>(ModeOf(modeWord), principal, rate, periods, unit);
 }
 
 using RowTexts = std::array<std::string, 5>;
@@ -45,7 +65,7 @@ struct ExpectedText {
     const char *name;
     const char *mode;
     Extended principal, rate, periods;
-    int unit;
+    PeriodUnit unit;
     std::string expected;
 
     BasicCalcRequest<Extended> request() const { return Request(mode, principal, rate, periods, unit); }

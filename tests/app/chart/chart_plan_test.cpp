@@ -20,7 +20,7 @@ using Side = ChartPlan::AxisSide;
 CalcResult calculate(const std::string &mode, long double principal, long double rate, int periods,
                      bool years = true)
 {
-    return RunCalculation(
+    return runCalculation(
         test::Request(mode, principal, rate, periods, years ? test::kYears : test::kMonths));
 }
 
@@ -168,7 +168,7 @@ TEST(ChartPlan, NotesInsteadOfSeries)
     EXPECT_EQ(seireki.windowTitle, "西暦と元号　グラフ");
     EXPECT_TRUE(seireki.series.empty());
 
-    const ChartPlan cleared = ChartPlanner::cleared("teiki");
+    const ChartPlan cleared = ChartPlanner::cleared(ModeId::RegularSavings);
     EXPECT_FALSE(cleared.drawable());
     EXPECT_EQ(cleared.note, ChartPlanner::kClearedNote);
     EXPECT_EQ(cleared.windowTitle, "定期積み金　グラフ");
@@ -186,7 +186,7 @@ TEST(ChartPlan, MenuAvailability)
     EXPECT_FALSE(ChartPlanner::hasChart(calculate("seireki", 1000000, 3, 10)));
     EXPECT_FALSE(ChartPlanner::hasChart(CalcResult{}));
     CalcResult faulted = calculate("ganri", 1000000, 3, 10);
-    faulted.Fault = "fault";
+    faulted.fault = CalcFault::Kind::Overflow;
     EXPECT_FALSE(ChartPlanner::hasChart(faulted));
 }
 
