@@ -231,6 +231,14 @@ void NValEdit::setAutoSelect(bool on)
     model_->setAutoSelect(on);
 }
 
+void NValEdit::setPasteUnits(const QStringList &units)
+{
+    std::vector<std::string> utf8;
+    for (const QString &unit : units)
+        utf8.push_back(unit.toStdString());
+    model_->setPasteUnits(std::move(utf8));
+}
+
 const NValEditModel &NValEdit::model() const
 {
     return *model_;

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QLineEdit>
+#include <QStringList>
 
 #include <memory>
 
@@ -58,6 +59,9 @@ public:
     void setMinusColor(const QColor &color);
     bool AutoSelect() const;
     void setAutoSelect(bool on);
+    // The units a pasted number may end in, dropped before it is read
+    // ("円" for an amount, "%" and "％" for a rate).
+    void setPasteUnits(const QStringList &units);
 
     // Text written into the field from outside: read as a number once the
     // field has shown one (QLineEdit::setText by others arrives here too).

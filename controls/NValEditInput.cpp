@@ -3,6 +3,8 @@
 // each refused one only beeps; the model then shows the result.
 #include "controls/NValEditInput.h"
 
+#include "controls/NValEditNumberReader.h"
+
 #include <cmath>
 #include <utility>
 
@@ -244,7 +246,11 @@ void NValEditInput::paste()
 
 void NValEditInput::pasteText(const std::optional<std::string> &clipboard)
 {
-    model_.setValue(clipboard ? model_.textToValue(*clipboard) : Extended(0));
+    // A copied spreadsheet cell ends in a line end, a web page's figure may
+    // carry its unit: neither is part of the number.
+    model_.setValue(
+        clipboard ? model_.textToValue(NValEditNumberReader::pastedNumber(*clipboard, model_.pasteUnits()))
+                  : Extended(0));
 }
 
 std::optional<std::string> NValEditInput::cut()

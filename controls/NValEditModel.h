@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "numeric/Extended.h"
 
@@ -59,6 +60,10 @@ public:
     void setLeadingChar(char ch);
     bool ZeroDisplay() const { return zeroDisplay_; }
     void setZeroDisplay(bool on);
+    // The units a pasted number may end in ("円"; "%", "％"), UTF-8; one is
+    // dropped before the pasted text is read.
+    const std::vector<std::string> &pasteUnits() const { return pasteUnits_; }
+    void setPasteUnits(std::vector<std::string> units) { pasteUnits_ = std::move(units); }
     Extended Value() const { return value_; }
     void setValue(Extended value); // the Value setter, with its corrections
     bool PutAComma() const { return putAComma_; }
@@ -164,6 +169,7 @@ private:
     int fixDecimal_ = -1;
     bool delAllClear_ = false;
     char leadingChar_ = ' ';
+    std::vector<std::string> pasteUnits_;
     bool zeroDisplay_ = false;
     Extended value_ = 0;
     bool putAComma_ = true;

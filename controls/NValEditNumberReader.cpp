@@ -78,6 +78,52 @@ std::optional<Extended> readPlain(const std::string &s, bool saturate)
 
 } // namespace
 
+namespace {
+
+constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80"; // U+3000 in UTF-8
+
+std::string_view trimmed(std::string_view text)
+{
+    for (;;) {
+        const std::size_t before = text.size();
+        while (!text.empty() &&
+               (text.front() == ' ' || text.front() == '\t' || text.front() == '\r' || text.front() == '\n'))
+            text.remove_prefix(1);
+        while (!text.empty() &&
+               (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))
+            text.remove_suffix(1);
+        if (text.substr(0, kIdeographicSpace.size()) == kIdeographicSpace)
+            text.remove_prefix(kIdeographicSpace.size());
+        if (text.size() >= kIdeographicSpace.size() &&
+            text.substr(text.size() - kIdeographicSpace.size()) == kIdeographicSpace)
+            text.remove_suffix(kIdeographicSpace.size());
+        if (text.size() == before)
+            return text;
+    }
+}
+
+bool dropSuffix(std::string_view &text, std::string_view suffix)
+{
+    if (suffix.empty() || text.size() < suffix.size() || text.substr(text.size() - suffix.size()) != suffix)
+        return false;
+    text.remove_suffix(suffix.size());
+    return true;
+}
+
+} // namespace
+
+std::string NValEditNumberReader::pastedNumber(std::string_view text, const std::vector<std::string> &units)
+{
+    text = trimmed(text);
+    for (const std::string &unit : units) {
+        if (dropSuffix(text, unit)) {
+            text = trimmed(text);
+            break;
+        }
+    }
+    return std::string(text);
+}
+
 std::optional<Extended> NValEditNumberReader::read(std::string_view text, char leadingChar)
 {
     return parse(text, leadingChar, false);

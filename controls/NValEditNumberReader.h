@@ -4,7 +4,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "numeric/Extended.h"
 
@@ -19,6 +21,11 @@ public:
     // largest value of its sign instead of as no number, for readers that
     // cut a too large value down to their limit.
     static std::optional<Extended> readSaturated(std::string_view text, char leadingChar);
+
+    // A pasted text made ready for read: the white space around it (spaces,
+    // full-width spaces, tabs, line ends) and one trailing unit of those
+    // given ("円", "%", "％") taken off.  Anything else stays for read to judge.
+    static std::string pastedNumber(std::string_view text, const std::vector<std::string> &units);
 
 private:
     static std::optional<Extended> parse(std::string_view text, char leadingChar, bool saturate);

@@ -8,9 +8,11 @@
 #include <QEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 #include <initializer_list>
@@ -316,7 +318,7 @@ void NValLabel::drawFrame(QPainter &painter) const
 
 void NValLabel::drawValueText(QPainter &painter, const QRect &rect) const
 {
-    const QString shown = displayText();
+    const QString shown = fittedText();
     if (shown.isEmpty())
         return;
     const int flags = textFlags();
@@ -336,6 +338,33 @@ void NValLabel::drawValueText(QPainter &painter, const QRect &rect) const
         drawInto(rect.translated(1, 1), systemColor(*this, QPalette::Light));
         drawInto(rect, systemColor(*this, QPalette::Dark));
     }
+}
+
+QString NValLabel::fittedText() const
+{
+    const QString shown = displayText();
+    const QFontMetrics metrics(font());
+    const int width = textRect().width();
+    if (metrics.horizontalAdvance(shown) <= width)
+        return shown;
+    const Qt::TextElideMode side = alignment_ == taRightJustify ? Qt::ElideLeft : Qt::ElideRight;
+    return metrics.elidedText(shown, side, width);
+}
+
+bool NValLabel::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+        const QString shown = displayText();
+        auto *help = static_cast<QHelpEvent *>(event);
+        if (fittedText() != shown) {
+            QToolTip::showText(help->globalPos(), shown, this, rect());
+        } else {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void NValLabel::paintEvent(QPaintEvent *event)

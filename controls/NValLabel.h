@@ -62,12 +62,17 @@ public:
 
     // Where the text goes: inside the frame, or the whole label when transparent.
     QRect textRect() const;
+    // The text as drawn: displayText() whole when it fits the text area, else
+    // what fits with an ellipsis on the side that runs out (the left of a
+    // right-justified number).  The tooltip then shows the whole text.
+    QString fittedText() const;
 
 signals:
     void clicked();
     void doubleClicked();
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

@@ -14,6 +14,7 @@
 #include "app/schedule/SaveFileFlow.h"
 #include "app/schedule/ScheduleSnapshot.h"
 #include "app/widgets/GothicFont.h"
+#include "app/widgets/ScreenPlacement.h"
 
 #ifndef KALVIO_CHART_LIBRARY_NAME
 #define KALVIO_CHART_LIBRARY_NAME "kalvio-chart.so"
@@ -114,7 +115,7 @@ void ChartLauncher::open()
         refresh();
     }
     QWidget *window = chart_->window();
-    window->show();
+    ScreenPlacement::showOnScreen(*window, &mainWindow_);
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->raise();
     window->activateWindow();

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
@@ -35,6 +36,9 @@ ChartWindow::ChartWindow(ChartHost &host, QWidget *parent) : QWidget(parent, Qt:
     connect(save_, &QPushButton::clicked, this, [this] { host_.saveChart(*this); });
     connect(copy_, &QPushButton::clicked, this, [this] { host_.copyChart(*this); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    // Escape closes the window, as it does a dialog.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(save_);

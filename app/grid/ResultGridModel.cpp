@@ -58,16 +58,31 @@ int ResultGridModel::columnCount(const QModelIndex &parent) const
 
 QVariant ResultGridModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || role != Qt::DisplayRole)
+    if (!index.isValid())
+        return {};
+    if (role == Qt::ToolTipRole)
+        return toolTip(index.column() + 1, index.row() + 1);
+    if (role != Qt::DisplayRole)
         return {};
     return cell(index.column() + 1, index.row() + 1);
 }
 
 QVariant ResultGridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (role != Qt::DisplayRole || section < 0)
+    if (section < 0)
+        return {};
+    if (role == Qt::ToolTipRole)
+        return orientation == Qt::Horizontal ? toolTip(section + 1, 0) : toolTip(0, section + 1);
+    if (role != Qt::DisplayRole)
         return {};
     return orientation == Qt::Horizontal ? cell(section + 1, 0) : cell(0, section + 1);
+}
+
+QVariant ResultGridModel::toolTip(int col, int row) const
+{
+    if (isCut_ && isCut_(col, row))
+        return cell(col, row);
+    return {};
 }
 
 Qt::ItemFlags ResultGridModel::flags(const QModelIndex &index) const

@@ -8,6 +8,8 @@
 #include <QAbstractTableModel>
 #include <QString>
 
+#include <functional>
+
 #include "resulttext/GridText.h"
 
 namespace kalvio {
@@ -29,6 +31,8 @@ public:
     void clearPeriodRows();
     QString clipboardText() const;
     const GridText &text() const { return text_; }
+    // Tells which cells the view cannot show whole; their tooltip is the whole text.
+    void setCutTest(std::function<bool(int col, int row)> isCut) { isCut_ = std::move(isCut); }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -44,7 +48,10 @@ signals:
 private:
     void announce(int firstRow, int lastRow);
 
+    QVariant toolTip(int col, int row) const;
+
     GridText text_;
+    std::function<bool(int col, int row)> isCut_;
 };
 
 } // namespace kalvio

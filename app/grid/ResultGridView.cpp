@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyleOption>
 #include <qdrawutil.h>
 
@@ -16,6 +17,7 @@ namespace kalvio {
 
 ResultGridView::ResultGridView(QWidget *parent) : QTableView(parent), model_(new ResultGridModel(this))
 {
+    model_->setCutTest([this](int col, int row) { return cellIsCut(col, row); });
     setHorizontalHeader(new ResultGridHeader(Qt::Horizontal, *this));
     setVerticalHeader(new ResultGridHeader(Qt::Vertical, *this));
     setModel(model_);
@@ -56,6 +58,55 @@ void ResultGridView::setOnDrawCell(DrawCellHandler handler)
 {
     onDrawCell_ = std::move(handler);
     viewport()->update();
+}
+
+QString ResultGridView::fittedText(const QFontMetrics &metrics, const QString &text, int width,
+                                   bool rightAligned)
+{
+    const int advance = metrics.horizontalAdvance(text);
+    if (advance <= width)
+        return text;
+    // The part that would run out of the cell: all of it on the left of a
+    // right-aligned text, half on each side of a centred one.
+    qsizetype lead = 0;
+    while (lead < text.size() && text.at(lead).isSpace())
+        ++lead;
+    qsizetype trail = 0;
+    while (trail < text.size() - lead && text.at(text.size() - 1 - trail).isSpace())
+        ++trail;
+    const int leadAdvance = metrics.horizontalAdvance(text.left(lead));
+    const int trailAdvance = metrics.horizontalAdvance(text.right(trail));
+    const int overflow = advance - width;
+    if (rightAligned ? leadAdvance >= overflow
+                     : leadAdvance >= (overflow + 1) / 2 && trailAdvance >= (overflow + 1) / 2)
+        return text;
+    return rightAligned ? metrics.elidedText(text, Qt::ElideLeft, width)
+                        : metrics.elidedText(text.trimmed(), Qt::ElideRight, width);
+}
+
+bool ResultGridView::cellIsCut(int col, int row) const
+{
+    const QString text = Cells(col, row);
+    return fittedText(QFontMetrics(font()), text, kColWidth, rightAligned(col, row)) != text;
+}
+
+void ResultGridView::scrollToOrigin()
+{
+    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+    verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+}
+
+void ResultGridView::showComputedRows(std::size_t computedRows)
+{
+    QString note;
+    if (computedRows > static_cast<std::size_t>(kShownRows))
+        note =
+            QStringLiteral("計算した %1 期のうち、表には最初の %2 期を表示しています。"
+                           "全期間をコピー、CSV、PDF、グラフには全 %1 期が入ります（右クリックのメニュー）。")
+                .arg(computedRows)
+                .arg(kShownRows);
+    setToolTip(note);
+    setAccessibleDescription(note);
 }
 
 void ResultGridView::paintCell(QPainter &painter, int col, int row, const QRect &cellRect,

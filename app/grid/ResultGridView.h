@@ -5,8 +5,10 @@
 // handler with the grid's (column, row) numbering.
 #pragma once
 
+#include <QFontMetrics>
 #include <QTableView>
 
+#include <cstddef>
 #include <functional>
 
 namespace kalvio {
@@ -38,6 +40,23 @@ public:
     const ResultGridModel &gridModel() const { return *model_; }
 
     void setOnDrawCell(DrawCellHandler handler);
+
+    // The text as a cell draws it: whole when it fits the cell's width, else
+    // what fits with an ellipsis on the side that runs out of the cell (the
+    // left for right-aligned numbers).  White space cut off is no loss.
+    static QString fittedText(const QFontMetrics &metrics, const QString &text, int width, bool rightAligned);
+    // Numbers end at the cell's right edge; the header row and the period
+    // column are centred.
+    static bool rightAligned(int col, int row) { return row != 0 && col != 0; }
+    // True when the cell cannot show its whole text in the grid's font.
+    bool cellIsCut(int col, int row) const;
+
+    // Shows the first cell: a new result or an empty grid must not stay
+    // scrolled down to rows it may no longer have.
+    void scrollToOrigin();
+    // The grid shows rows 1 to 100; with more periods computed its tooltip and
+    // accessible description say how many and where the rest can be had.
+    void showComputedRows(std::size_t computedRows);
 
     // The one painting path of all cells; used by the delegate, the headers and the corner.
     void paintCell(QPainter &painter, int col, int row, const QRect &cellRect, DrawCellState state);

@@ -3,11 +3,14 @@
 // in the window instead of an empty page or garbage.
 #include "app/platform/HelpWindow.h"
 
+#include "app/widgets/ScreenPlacement.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStringDecoder>
 #include <QTextBrowser>
 #include <QUrl>
@@ -79,6 +82,9 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     connect(backButton_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
     connect(browser_, &QTextBrowser::backwardAvailable, backButton_, &QPushButton::setEnabled);
     connect(contentsButton_, &QPushButton::clicked, this, &HelpWindow::showContents);
+    // Escape closes the help, as it does a dialog.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 void HelpWindow::openAt(const QString &path, const QString &topic)
@@ -101,7 +107,7 @@ void HelpWindow::openAt(const QString &path, const QString &topic)
     // an icon on the task bar.
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
+    ScreenPlacement::showOnScreen(*this, parentWidget());
     raise();
     activateWindow();
 }

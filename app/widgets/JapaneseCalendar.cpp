@@ -3,6 +3,8 @@
 // its "年" each time Qt writes the plain number back.
 #include "app/widgets/JapaneseCalendar.h"
 
+#include "app/widgets/ReadableColour.h"
+
 #include <QCalendarWidget>
 #include <QLayout>
 #include <QLocale>
@@ -51,8 +53,10 @@ void JapaneseCalendar::dress(QCalendarWidget &calendar)
     calendar.setFirstDayOfWeek(Qt::Sunday);
     calendar.setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar.setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
-    colourDay(calendar, Qt::Sunday, QColor(Qt::red));
-    colourDay(calendar, Qt::Saturday, QColor(Qt::blue));
+    // Red Sundays and blue Saturdays, lightened on a dark scheme's days.
+    const QColor days = calendar.palette().color(QPalette::Base);
+    colourDay(calendar, Qt::Sunday, ReadableColour::on(QColor(Qt::red), days));
+    colourDay(calendar, Qt::Saturday, ReadableColour::on(QColor(Qt::blue), days));
     putYearFirst(calendar);
 }
 

@@ -8,6 +8,7 @@
 #include "app/platform/AppServices.h"
 #include "app/schedule/ScheduleCommands.h"
 #include "app/widgets/DatePicker.h"
+#include "app/widgets/ScreenPlacement.h"
 #include "app/window/DayCount.h"
 #include "app/window/WindowPrinter.h"
 #include "controls/NValEdit.h"
@@ -17,13 +18,18 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLockFile>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QStyle>
 
 namespace kalvio {
 
@@ -148,6 +154,49 @@ void MainWindow::restorePosition()
     move(x(), top);
     const int left = settings_.ReadInteger(kSettingsSection, kLeftKey, kDefaultPosition);
     move(left, y());
+    // A position from a larger or second monitor, or from another scale
+    // factor, would leave the window partly or wholly off the screens.
+    storedPosition_ = pos();
+    QPoint wanted = storedPosition_;
+    if (anotherInstanceRunning()) {
+        const int caption = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+        wanted += QPoint(caption, caption);
+    }
+    placedPosition_ = ScreenPlacement::onScreen(QRect(wanted, QSize(kOuterWidth, kOuterHeight)));
+    if (placedPosition_ != storedPosition_)
+        move(placedPosition_);
+}
+
+QString MainWindow::instanceLockPath(const QString &settingsFile)
+{
+    // In the runtime folder, named after the settings file: windows on
+    // other settings do not meet.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    const QByteArray key = QCryptographicHash::hash(QFileInfo(settingsFile).absoluteFilePath().toUtf8(),
+                                                    QCryptographicHash::Sha1)
+                               .toHex()
+                               .left(16);
+    return QDir(folder).filePath(QStringLiteral("kalvio-window-%1.lock").arg(QString::fromLatin1(key)));
+}
+
+bool MainWindow::anotherInstanceRunning()
+{
+    // A lock left by a process that died is taken over; one held by this
+    // process (a window replaced by the next) is no other instance.
+    instanceLock_ = std::make_unique<QLockFile>(instanceLockPath(settings_.writePath()));
+    instanceLock_->setStaleLockTime(0);
+    if (instanceLock_->tryLock(0))
+        return false;
+    qint64 holder = 0;
+    QString host;
+    QString application;
+    const bool held = instanceLock_->error() == QLockFile::LockFailedError &&
+                      instanceLock_->getLockInfo(&holder, &host, &application) &&
+                      holder != QCoreApplication::applicationPid();
+    instanceLock_.reset();
+    return held;
 }
 
 void MainWindow::setStartState()
@@ -159,10 +208,12 @@ void MainWindow::setStartState()
 void MainWindow::storePosition()
 {
     // A settings file that cannot be written must not keep the program from
-    // ending; the first failure skips the second write.
+    // ending; the first failure skips the second write.  Not moved from
+    // where it was placed, the window keeps the stored position.
+    const QPoint position = pos() == placedPosition_ ? storedPosition_ : pos();
     try {
-        settings_.WriteInteger(kSettingsSection, kTopKey, y());
-        settings_.WriteInteger(kSettingsSection, kLeftKey, x());
+        settings_.WriteInteger(kSettingsSection, kTopKey, position.y());
+        settings_.WriteInteger(kSettingsSection, kLeftKey, position.x());
     } catch (const IniWriteError &) {
     }
 }
@@ -269,6 +320,8 @@ void MainWindow::calculate()
     rateField_->setValue(result.ratePercent);
     periodField_->setValue(result.periods);
     resultGrid_->gridModel().applyResult(result);
+    resultGrid_->scrollToOrigin();
+    resultGrid_->showComputedRows(result.rowValues.size());
     if (result.totalValues) {
         for (std::size_t i = 0; i < totalLabels_.size(); ++i)
             totalLabels_[i]->setValue((*result.totalValues)[i]);
@@ -307,10 +360,12 @@ void MainWindow::drawGridCell(QPainter &canvas, int column, int row, const QRect
     }
     canvas.fillRect(cellRect, canvas.brush());
     const QRect textRect = cellRect.adjusted(0, 2, 0, 0);
-    const QString text = resultGrid_->Cells(column, row);
-    // Numbers end at the cell's right edge; the header row and the period
-    // column are centred.  Text wider than the cell is cut at the cell.
-    const int horizontal = (row != 0 && column != 0) ? Qt::AlignRight : Qt::AlignHCenter;
+    // Text wider than the cell shows what fits with an ellipsis where it is
+    // cut; its tooltip has the whole text.
+    const bool rightAligned = ResultGridView::rightAligned(column, row);
+    const QString text = ResultGridView::fittedText(canvas.fontMetrics(), resultGrid_->Cells(column, row),
+                                                    textRect.width(), rightAligned);
+    const int horizontal = rightAligned ? Qt::AlignRight : Qt::AlignHCenter;
     canvas.save();
     canvas.setClipRect(cellRect, Qt::IntersectClip);
     canvas.drawText(textRect, horizontal | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, text);
@@ -364,6 +419,8 @@ void MainWindow::clearAll()
     for (NValEdit *field : {principalField_, rateField_, periodField_})
         field->setValue(0);
     resultGrid_->gridModel().clearPeriodRows();
+    resultGrid_->scrollToOrigin();
+    resultGrid_->showComputedRows(0);
     for (NValLabel *label : totalLabels_)
         label->setValue(0);
     scheduleCommands_->clear();

@@ -20,6 +20,7 @@ class QAction;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
+class QLockFile;
 class QPrinter;
 class QPushButton;
 class QRadioButton;
@@ -40,6 +41,10 @@ public:
     static constexpr int kOuterWidth = 650;
     static constexpr int kOuterHeight = 430;
     static constexpr int kDefaultPosition = 80;
+
+    // The lock a running window holds for its settings file; a second window
+    // on the same settings finds it held and opens offset from the first.
+    static QString instanceLockPath(const QString &settingsFile);
 
     // The application title: the caption of the plain and error boxes.
     static QString applicationTitle();
@@ -98,6 +103,9 @@ private:
     void connectMenuItem(QAction *item, Action action);
 
     void restorePosition();
+    // Another window of ours on the same settings holds this lock; the
+    // second window then opens a caption's height lower and to the right.
+    bool anotherInstanceRunning();
     void setStartState();
     void storePosition();
     // The period field's caption follows the period unit.
@@ -114,6 +122,11 @@ private:
     void fitOuterSize();
 
     AppServices &services_;
+    // The stored position as read and where the window was placed instead;
+    // until the window moves from there, closing keeps the stored one.
+    QPoint storedPosition_;
+    QPoint placedPosition_;
+    std::unique_ptr<QLockFile> instanceLock_;
     bool activationDone_ = false;
     bool shownOnce_ = false;
 

@@ -13,6 +13,7 @@
 #include "app/widgets/FieldNameFromLabel.h"
 #include "app/widgets/GothicFont.h"
 #include "app/widgets/RadioGroupTabStop.h"
+#include "app/widgets/ReadableColour.h"
 #include "controls/NValEdit.h"
 #include "controls/NValLabel.h"
 #include "resulttext/TotalsLabelStyle.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 
 namespace kalvio {
 
@@ -110,6 +112,9 @@ void MainWindow::createControls()
     // The keyboard as on the window's home platform.
     new RadioGroupTabStop(periodBox_);
     new RadioGroupTabStop(modeBox_);
+    // The platform's help key opens the help wherever the focus is.
+    auto *help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, [this] { guarded(&MainWindow::showHelp); });
     auto *enter = new EnterPressesButton(this);
     for (QPushButton *button :
          {calculateButton_, helpButton_, printButton_, aboutButton_, clearButton_, copyButton_})
@@ -147,8 +152,10 @@ void MainWindow::createInputs()
     rateCaption_ = makeLabel(this, "Label2", 8, 40, 52, 12, QStringLiteral("年利 （％）"));
     yearsCaption_ = makeLabel(this, "Label3", 8, 72, 52, 12, QStringLiteral("期間 （年）"));
     monthsCaption_ = makeLabel(this, "Label4", 8, 72, 52, 12, QStringLiteral("期間 （月）"));
-    setTextColour(monthsCaption_, QColor(255, 0, 0));
+    setTextColour(monthsCaption_, ReadableColour::on(QColor(255, 0, 0), palette().color(QPalette::Window)));
     monthsCaption_->hide();
+    principalField_->setPasteUnits({QStringLiteral("円")});
+    rateField_->setPasteUnits({QStringLiteral("%"), QStringLiteral("％")});
     new FieldNameFromLabel(principalField_, {principalCaption_});
     new FieldNameFromLabel(rateField_, {rateCaption_});
     new FieldNameFromLabel(periodField_, {yearsCaption_, monthsCaption_});
@@ -214,6 +221,27 @@ void MainWindow::createButtons()
     copyButton_ = makeButton(this, "BitBtn5", 525, 72, QStringLiteral("Exce"));
     copyButton_->setToolTip(QStringLiteral("Clipboardにコピー"));
 
+    // What each button does, for the pointer and for assistive technology:
+    // the picture buttons have no caption to be read out.
+    struct ButtonHint {
+        QPushButton *button;
+        const char *name;
+        const char *hint;
+    };
+    const ButtonHint hints[] = {
+        {calculateButton_, "計算", "入力した元本・年利・期間を、選んだ計算方法で計算します"},
+        {helpButton_, "ヘルプ", "ヘルプを開きます (F1)"},
+        {printButton_, "ウィンドウを印刷",
+         "このウィンドウの画面をそのまま印刷します（返済予定表の印刷は表を右クリックしたメニューから）"},
+        {aboutButton_, "バージョン情報", "このプログラムの版と連絡先を表示します"},
+        {clearButton_, "クリア", "入力と計算結果をすべて消去します"},
+        {copyButton_, "クリップボードにコピー", nullptr}};
+    for (const ButtonHint &hint : hints) {
+        hint.button->setAccessibleName(QString::fromUtf8(hint.name));
+        if (hint.hint)
+            hint.button->setToolTip(QString::fromUtf8(hint.hint));
+    }
+
     const QPixmap printer = AppPictures::printerPicture();
     printButton_->setIcon(QIcon(printer));
     printButton_->setIconSize(printer.size());
@@ -257,6 +285,10 @@ void MainWindow::createDayCount()
     endDatePicker_ = place(new DatePicker(dayCountBox_), "DateTimePicker2", 6, 40, 87, 20);
     fromCaption_ = makeLabel(dayCountBox_, "Label5", 96, 24, 22, 12, QStringLiteral("から"));
     toCaption_ = makeLabel(dayCountBox_, "Label6", 96, 40, 22, 12, QStringLiteral("まで"));
+    startDatePicker_->setAccessibleName(QStringLiteral("開始日"));
+    endDatePicker_->setAccessibleName(QStringLiteral("終了日"));
+    startDatePicker_->setToolTip(QStringLiteral("日数を数える最初の日"));
+    endDatePicker_->setToolTip(QStringLiteral("日数を数える最後の日：カレンダーで選ぶと日数を表示します"));
 }
 
 void MainWindow::setTabOrderChain()

@@ -1,7 +1,9 @@
 // The main window's start, stored position, start state, activation and close.
 #include "MainWindowFixture.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 
 namespace kalvio {
 namespace {
@@ -47,7 +49,7 @@ TEST_F(StartupTest, FirstRunWithoutSettingsFileOpensAt80x80InTheStoredStartState
 struct StoredPosition {
     const char *content;
     QPoint expected; // left, top
-    bool onScreen;   // off-screen places are the platform's to adjust once shown
+    bool onScreen;   // an off-screen place is moved wholly onto the screen
 };
 
 class StoredPositionTest : public MainWindowFixture, public ::testing::WithParamInterface<StoredPosition> {};
@@ -56,16 +58,19 @@ TEST_P(StoredPositionTest, WindowOpensWhereTheSettingsFileSays)
 {
     writeSettings(GetParam().content);
     create();
-    EXPECT_EQ(form->pos(), GetParam().expected);
-    if (!GetParam().onScreen)
+    if (!GetParam().onScreen) {
+        const QRect frame(form->pos(), QSize(MainWindow::kOuterWidth, MainWindow::kOuterHeight));
+        EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(frame));
         return;
+    }
+    EXPECT_EQ(form->pos(), GetParam().expected);
     createShown();
     EXPECT_EQ(form->pos(), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, StoredPositionTest,
-    ::testing::Values(StoredPosition{"[form]\r\nform1.top=500\r\nform1.left=20\r\n", QPoint(20, 500), true},
+    ::testing::Values(StoredPosition{"[form]\r\nform1.top=150\r\nform1.left=20\r\n", QPoint(20, 150), true},
                       StoredPosition{"[form]\nform1.top=abc\nform1.left=12x\n", QPoint(80, 80), true},
                       StoredPosition{"garbage without any section\n\x01\x02\xff\n", QPoint(80, 80), true},
                       StoredPosition{"[other]\nform1.top=5\nform1.left=5\n", QPoint(80, 80), true},
@@ -156,12 +161,14 @@ TEST_F(StartupTest, TabOrderFollowsTheLayoutWithTheEraModeFirstInItsGroup)
     EXPECT_EQ(chain.join(QLatin1Char(' ')).toStdString(), want.join(QLatin1Char(' ')).toStdString());
 }
 
-TEST_F(StartupTest, OnlyTheCopyButtonHasAHintAndThePicturesAreOnTheirButtons)
+TEST_F(StartupTest, ButtonsHaveHintsAndThePicturesAreOnTheirButtons)
 {
     create();
     for (QAbstractButton *b : form->findChildren<QAbstractButton *>()) {
         if (b->objectName() == QStringLiteral("BitBtn5"))
             EXPECT_EQ(b->toolTip(), QStringLiteral("Clipboardにコピー"));
+        else if (qobject_cast<QPushButton *>(b))
+            EXPECT_FALSE(b->toolTip().isEmpty()) << b->objectName().toStdString();
         else
             EXPECT_TRUE(b->toolTip().isEmpty()) << b->objectName().toStdString();
     }

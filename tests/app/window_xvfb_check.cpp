@@ -1,12 +1,15 @@
 // The window on a real X server (run under xvfb-run, without a window
 // manager): its outer size, the keyboard focus at start, the grid's header
 // row painted after a calculation and the widest dates in the pickers, read
-// back from the screen, and what the printer dialog offers for the report.  Leaves the screenshots
-// kalvio-window.png and kalvio-dates.png in the working folder.
+// back from the screen, a total cut with its ellipsis, the months caption on
+// a dark scheme, and what the printer dialog offers for the report.  Leaves
+// the screenshots kalvio-window.png, kalvio-dates.png, kalvio-cut-total.png
+// and kalvio-dark.png in the working folder.
 #include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
@@ -23,8 +26,10 @@
 #include "app/platform/QtAppServices.h"
 #include "app/grid/ResultGridMenu.h"
 #include "app/grid/ResultGridView.h"
+#include "app/widgets/ReadableColour.h"
 #include "app/window/MainWindow.h"
 #include "controls/NValEdit.h"
+#include "controls/NValLabel.h"
 #include "platform_dialog_closer.h"
 
 namespace kalvio {
@@ -203,6 +208,106 @@ TEST(WindowOnX, PrinterDialogOffersTheReportsPagesAndTheWholeNameOfTheCalculatio
     ASSERT_TRUE(found);
     EXPECT_EQ(QFileInfo(offered).fileName().toStdString(), "元利均等_30000000円_1.5%_420か月.pdf");
     EXPECT_EQ(lastPages, (std::vector<int>{9, 9}));
+}
+
+// A total too wide for its label, on the screen: the ellipsis and the digits
+// that fit are all there (none of them half cut at the frame).
+TEST(WindowOnX, AWideTotalShowsItsEllipsisWhole)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run this under xvfb-run";
+    QTemporaryDir dir;
+    FakeAppServices services;
+    MainWindow form(services, dir.filePath(QStringLiteral("kalvio")));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitFor([&form] { return form.activationDone(); }, 5000));
+    for (const char *radio : {"RadioButton2", "RadioButton3"}) // months, equal instalments
+        QTest::mouseClick(form.findChild<QRadioButton *>(QLatin1String(radio)), Qt::LeftButton, {},
+                          QPoint(6, 6));
+    const char *keys[] = {"999999999999", "1.5", "420"};
+    for (int n = 1; n <= 3; ++n)
+        QTest::keyClicks(form.findChild<NValEdit *>(QStringLiteral("NValEdit%1").arg(n)),
+                         QString::fromLatin1(keys[n - 1]));
+    QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
+
+    NValLabel *wide = nullptr;
+    for (int n = 1; n <= 5 && !wide; ++n) {
+        auto *label = form.findChild<NValLabel *>(QStringLiteral("NValLabel%1").arg(n));
+        if (label && label->displayText() == QStringLiteral("1,285,974,646,758"))
+            wide = label;
+    }
+    ASSERT_NE(wide, nullptr);
+    const QString drawn = wide->fittedText();
+    ASSERT_TRUE(drawn.startsWith(QChar(0x2026))) << drawn.toStdString();
+    const std::vector<int> whole = wholeTextInk(wide->font(), drawn);
+    const QRect area(wide->mapTo(&form, wide->textRect().topLeft()), wide->textRect().size());
+    QScreen *screen = form.screen();
+    QImage shot;
+    std::vector<int> shown;
+    QTest::qWaitFor(
+        [&] {
+            shot = screen->grabWindow(form.winId()).toImage();
+            shown = inkColumns(shot, area.adjusted(0, 1, 0, -1));
+            return std::abs(int(shown.size()) - int(whole.size())) <= 1;
+        },
+        5000);
+    shot.save(QStringLiteral("kalvio-cut-total.png"));
+    ASSERT_FALSE(shown.empty());
+    EXPECT_NEAR(double(shown.size()), double(whole.size()), 1.0);
+    EXPECT_NEAR(double(shown.back() - shown.front()), double(whole.back() - whole.front()), 1.0);
+    EXPECT_GT(shown.front(), area.left());
+}
+
+// Under a dark colour scheme the red months caption is lightened enough to
+// read: the text's pixels on the screen against the window behind them.
+TEST(WindowOnX, TheMonthsCaptionIsReadableOnADarkScheme)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run this under xvfb-run";
+    const QPalette light = QApplication::palette();
+    QPalette dark;
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
+        dark.setColor(role, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(role, Qt::white);
+    QApplication::setPalette(dark);
+    {
+        QTemporaryDir dir;
+        FakeAppServices services;
+        MainWindow form(services, dir.filePath(QStringLiteral("kalvio")));
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        ASSERT_TRUE(QTest::qWaitFor([&form] { return form.activationDone(); }, 5000));
+        QTest::mouseClick(form.findChild<QRadioButton *>(QStringLiteral("RadioButton2")), Qt::LeftButton, {},
+                          QPoint(6, 6));
+        auto *caption = form.findChild<QLabel *>(QStringLiteral("Label4"));
+        ASSERT_TRUE(caption && caption->isVisible());
+        const QRect area(caption->mapTo(&form, QPoint(0, 0)), caption->size());
+        QImage shot;
+        QColor text;
+        QTest::qWaitFor(
+            [&] {
+                shot = form.screen()->grabWindow(form.winId()).toImage();
+                // The reddest pixel of the caption is its text.
+                int best = -1;
+                for (int y = area.top(); y <= area.bottom(); ++y)
+                    for (int x = area.left(); x <= area.right(); ++x) {
+                        const QColor c = shot.pixelColor(x, y);
+                        if (c.red() - c.green() > best) {
+                            best = c.red() - c.green();
+                            text = c;
+                        }
+                    }
+                return best > 60;
+            },
+            5000);
+        shot.save(QStringLiteral("kalvio-dark.png"));
+        const QColor behind = shot.pixelColor(area.topLeft() + QPoint(0, area.height() - 1));
+        EXPECT_GE(ReadableColour::contrast(caption->palette().color(QPalette::WindowText), behind), 4.5);
+        EXPECT_GT(text.red(), text.green() + 60);
+        EXPECT_GE(ReadableColour::contrast(text, behind), 3.0) << "antialiased text against the window";
+    }
+    QApplication::setPalette(light);
 }
 
 } // namespace

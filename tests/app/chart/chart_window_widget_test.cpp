@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedBarSeries>
 #include <QTemporaryDir>
 #include <QToolTip>
@@ -112,6 +113,21 @@ TEST_F(ChartWindowTest, OneNonModalWindowTitledWithTheMode)
     EXPECT_EQ(&window(), &chart) << "choosing it again shows the same window";
     EXPECT_TRUE(chart.isVisible());
     EXPECT_EQ(form->findChildren<ChartWindow *>().size(), 1);
+}
+
+TEST_F(ChartWindowTest, OpensWhollyOnTheScreenAndEscapeClosesIt)
+{
+    calculate(kGanri, 1000000, 3, 10);
+    ChartWindow &chart = openChart();
+    const QRect area = chart.screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(chart.frameGeometry()))
+        << chart.frameGeometry().x() << "," << chart.frameGeometry().y();
+    chart.activateWindow();
+    QTest::keyClick(&chart, Qt::Key_Escape);
+    EXPECT_FALSE(chart.isVisible());
+    // Opened again, it comes back.
+    openChart();
+    EXPECT_TRUE(chart.isVisible());
 }
 
 TEST_F(ChartWindowTest, FollowsEachCalculationAndClear)
