@@ -34,6 +34,12 @@ std::string AmountAxisScale::label(double valueInUnit)
 
 ChartPlan::AmountAxis AmountAxisScale::make(const std::string &name, double low, double high)
 {
+    // Less than half a yen is rounding left over from the arithmetic (a
+    // balance paid off to 0.00000000002), not an amount: it reads 0.
+    if (std::fabs(low) < 0.5)
+        low = 0;
+    if (std::fabs(high) < 0.5)
+        high = 0;
     low = std::min(low, 0.0);
     high = std::max(high, 0.0);
     const Unit unit = unitFor(std::max(std::fabs(low), std::fabs(high)));

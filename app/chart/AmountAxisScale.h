@@ -12,7 +12,8 @@ namespace kalvio {
 class AmountAxisScale {
 public:
     // An axis from low to high (yen; low may be above zero, it is taken down
-    // to zero) titled with the given name and the unit.
+    // to zero; an end within half a yen of zero is zero) titled with the
+    // given name and the unit.
     static ChartPlan::AmountAxis make(const std::string &name, double low, double high);
 
     // The unit for values up to this magnitude: yen per unit and its name.

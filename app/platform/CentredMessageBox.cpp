@@ -2,8 +2,11 @@
 // to the centre of the screen once it has its final size.
 #include "app/platform/CentredMessageBox.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <QSpacerItem>
@@ -35,6 +38,28 @@ int CentredMessageBox::captionWidth(const QString &caption)
         title.setPixelSize(title.pixelSize() * 5 / 4);
     const QFontMetrics metrics(title);
     return metrics.horizontalAdvance(caption) + 5 * (metrics.height() + 8);
+}
+
+QString CentredMessageBox::copyText() const
+{
+    const QString rule = QStringLiteral("---------------------------\n");
+    QStringList buttonTexts;
+    for (const QAbstractButton *button : buttons())
+        buttonTexts << button->text().remove(QLatin1Char('&'));
+    return rule + windowTitle() + QLatin1Char('\n') + rule + text() + QLatin1Char('\n') + rule +
+           buttonTexts.join(QStringLiteral("   ")) + QLatin1Char('\n') + rule;
+}
+
+void CentredMessageBox::keyPressEvent(QKeyEvent *event)
+{
+    // Qt copies a box's text on Windows only; here too the text of a day
+    // count or an error can go into a mail or a search.
+    if (event->matches(QKeySequence::Copy)) {
+        QGuiApplication::clipboard()->setText(copyText());
+        event->accept();
+        return;
+    }
+    QMessageBox::keyPressEvent(event);
 }
 
 void CentredMessageBox::showEvent(QShowEvent *event)

@@ -14,9 +14,13 @@ public:
 
     // The least width that shows the caption whole in the frame.
     static int captionWidth(const QString &caption);
+    // What Ctrl+C puts on the clipboard: the caption, the text and the
+    // buttons between dashed lines, for pasting into a mail or a search.
+    QString copyText() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 } // namespace kalvio

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -11,6 +12,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -120,6 +122,24 @@ TEST_P(MessageBoxTest, ShowsAModalBoxWithOneOkButtonCentredOnTheScreen)
 
 INSTANTIATE_TEST_SUITE_P(Boxes, MessageBoxTest, ::testing::ValuesIn(boxCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+TEST_P(MessageBoxTest, CtrlCCopiesTheCaptionTextAndButton)
+{
+    const BoxCase &c = GetParam();
+    QGuiApplication::clipboard()->clear();
+    closeNextDialog<QMessageBox>(
+        [](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier); },
+        [](QMessageBox &box) { box.button(QMessageBox::Ok)->click(); });
+    QtAppServices services;
+    c.show(services, nullptr);
+    const QString copied = QGuiApplication::clipboard()->text();
+    const QString rule = QStringLiteral("---------------------------\n");
+    EXPECT_TRUE(
+        copied.startsWith(rule + c.caption + QLatin1Char('\n') + rule + c.text + QLatin1Char('\n') + rule))
+        << copied.toStdString();
+    EXPECT_TRUE(copied.endsWith(rule)) << copied.toStdString();
+    EXPECT_TRUE(copied.contains(QStringLiteral("OK"))) << copied.toStdString();
+}
 
 TEST(MessageBoxWithoutParentTest, InformationBoxOpensWithoutAParent)
 {

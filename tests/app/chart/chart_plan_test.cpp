@@ -231,7 +231,19 @@ INSTANTIATE_TEST_SUITE_P(
         AxisCase{250000000, "残元本（億円）", {"0", "0.5", "1", "1.5", "2", "2.5"}, 250000000},
         AxisCase{1.2e12, "残元本（兆円）", {"0", "0.2", "0.4", "0.6", "0.8", "1", "1.2"}, 1.2e12},
         // All zero still gives a readable axis.
-        AxisCase{0, "残元本（円）", {"0", "0.2", "0.4", "0.6", "0.8", "1"}, 1}));
+        AxisCase{0, "残元本（円）", {"0", "0.2", "0.4", "0.6", "0.8", "1"}, 1},
+        // Rounding residue below half a yen is no amount: it reads as zero.
+        AxisCase{0.00000000002, "残元本（円）", {"0", "0.2", "0.4", "0.6", "0.8", "1"}, 1},
+        AxisCase{0.49, "残元本（円）", {"0", "0.2", "0.4", "0.6", "0.8", "1"}, 1}));
+
+TEST(AmountAxisResidue, NegativeResidueStartsTheAxisAtZero)
+{
+    const ChartPlan::AmountAxis axis = AmountAxisScale::make("残元本", -0.00000000002, 0.00000000002);
+    EXPECT_EQ(axis.min, 0);
+    EXPECT_EQ(axis.ticks.front().label, "0");
+    // Half a yen and more is an amount.
+    EXPECT_EQ(AmountAxisScale::make("残元本", 0, 0.5).ticks.back().label, "0.5");
+}
 
 struct TickCase {
     int periods;
