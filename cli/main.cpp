@@ -1,4 +1,5 @@
 // kalvio-cli's entry.
+#include <csignal>
 #include <iostream>
 
 #include "cli/KalvioCli.h"
@@ -6,6 +7,12 @@
 
 int main(int argc, char **argv)
 {
+#ifdef SIGXFSZ
+    // Output redirected to a file under a size limit: the write fails with
+    // EFBIG and is reported like any other lost output, instead of the
+    // signal ending the program without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     const kalvio::Utf8Console console(argc, argv);
     return kalvio::KalvioCli::Run(console.argc(), console.argv(), std::cout, std::cerr);
 }

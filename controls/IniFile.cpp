@@ -3,9 +3,10 @@
 
 #include "controls/IniGT.h"
 
-#include "fileio/SafeFileWriter.h"
+#include "fileio/QtSafeFileWriter.h"
 
 #include <QFile>
+#include <QLockFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -351,16 +352,35 @@ std::int32_t IniFile::readInteger(const QString &section, const QString &key, st
 
 void IniFile::writeInteger(const QString &section, const QString &key, std::int32_t value) const
 {
-    // Never replace a file whose contents could not be kept, nor one that is
-    // not a settings file at all.
-    const FileContents old = readSettingsFile(path_);
-    if (old.state == FileState::Unusable) {
+    writeIntegers(section, {{key, value}});
+}
+
+void IniFile::writeIntegers(const QString &section,
+                            const std::vector<std::pair<QString, std::int32_t>> &values) const
+{
+    if (path_.isEmpty()) {
         failWrite(path_);
     }
-    const std::optional<QByteArray> updated = withInteger(old.bytes, section.toUtf8(), key.toUtf8(), value);
-    // A file that would not read back as ours is not written either.
-    if (!updated || updated->size() > kLargestFile || !SafeFileWriter::write(path_, *updated).ok) {
+    // Each write reads the file afresh and replaces it whole; the lock keeps
+    // another process's read-modify-write out from between these.  A lock
+    // left by a process that died is taken over (QLockFile checks its owner).
+    QLockFile lock(path_ + QStringLiteral(".lock"));
+    if (!lock.tryLock(kLockWaitMs)) {
         failWrite(path_);
+    }
+    for (const auto &[key, value] : values) {
+        // Never replace a file whose contents could not be kept, nor one that
+        // is not a settings file at all.
+        const FileContents old = readSettingsFile(path_);
+        if (old.state == FileState::Unusable) {
+            failWrite(path_);
+        }
+        const std::optional<QByteArray> updated =
+            withInteger(old.bytes, section.toUtf8(), key.toUtf8(), value);
+        // A file that would not read back as ours is not written either.
+        if (!updated || updated->size() > kLargestFile || !QtSafeFileWriter::write(path_, *updated).ok) {
+            failWrite(path_);
+        }
     }
 }
 

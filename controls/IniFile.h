@@ -34,6 +34,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace kalvio {
 
@@ -55,6 +57,16 @@ public:
     // Rewrites the whole file through a temporary file that replaces it only
     // when complete.  Throws IniWriteError (declared in IniGT.h) with the path.
     void writeInteger(const QString &section, const QString &key, std::int32_t value) const;
+    // Several keys of one section, each written as writeInteger writes it, in
+    // order, stopping at the first that fails (throws).  One lock beside the
+    // file ("<file>.lock", QLockFile's) is held over them all, as over every
+    // single write, so two copies of the program writing at once store one
+    // copy's values, never a mix of both; a lock held elsewhere for more
+    // than kLockWaitMs fails the write.
+    void writeIntegers(const QString &section,
+                       const std::vector<std::pair<QString, std::int32_t>> &values) const;
+
+    static constexpr int kLockWaitMs = 5000;
 
     // The same rules on file contents in memory.
     static std::optional<std::int32_t> findInteger(QByteArrayView text, QByteArrayView section,

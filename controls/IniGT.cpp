@@ -141,12 +141,17 @@ std::int32_t IniGT::ReadInteger(const QString &section, const QString &key, std:
 
 void IniGT::WriteInteger(const QString &section, const QString &key, std::int32_t value)
 {
+    writeIntegers(section, {{key, value}});
+}
+
+void IniGT::writeIntegers(const QString &section, const std::vector<std::pair<QString, std::int32_t>> &values)
+{
     const QString path = writePath();
     // The user's configuration folder may not exist yet; when it cannot be
     // made, the write below reports the copy's path as the one it could not write.
     if (path != resolvedPath_)
         QDir().mkpath(QFileInfo(path).absolutePath());
-    IniFile(path).writeInteger(section, key, value);
+    IniFile(path).writeIntegers(section, values);
 }
 
 QString IniGT::defaultFileName(const QString &executablePath)

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace kalvio {
 
@@ -44,6 +46,11 @@ public:
 
     std::int32_t ReadInteger(const QString &section, const QString &key, std::int32_t defaultValue) const;
     void WriteInteger(const QString &section, const QString &key, std::int32_t value); // throws IniWriteError
+    // Several keys of a section written as WriteInteger writes each, in
+    // order, under one lock beside the file: another copy of the program
+    // writing the same keys at the same time never leaves a mix of its
+    // values and these (see IniFile::writeIntegers).  Throws IniWriteError.
+    void writeIntegers(const QString &section, const std::vector<std::pair<QString, std::int32_t>> &values);
 
     // Where the resolved file's folder cannot be written (an installed program),
     // reads and writes go to a copy of the same name in userFolder instead, so

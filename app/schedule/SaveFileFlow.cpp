@@ -7,7 +7,7 @@
 
 #include "about/ProgramIdentity.h"
 #include "app/platform/AppServices.h"
-#include "fileio/SafeFileWriter.h"
+#include "fileio/QtSafeFileWriter.h"
 
 namespace kalvio {
 
@@ -48,19 +48,21 @@ std::optional<QString> SaveFileFlow::askPath(QWidget *parent, const QString &dia
     return path;
 }
 
+// The path comes from askPath, which asked before anything was replaced: a
+// read-only file the user agreed to replace is replaced (and stays read-only).
 bool SaveFileFlow::write(QWidget *parent, const QString &path, const std::function<bool(QIODevice &)> &fill)
 {
-    const SafeFileWriter::Outcome outcome = SafeFileWriter::write(path, fill);
+    const SafeFileWriter::Outcome outcome = QtSafeFileWriter::write(path, fill, {.replaceReadOnly = true});
     if (!outcome.ok)
-        showFailure(parent, path, outcome.reason);
+        showFailure(parent, path, QString::fromStdString(outcome.reason));
     return outcome.ok;
 }
 
 bool SaveFileFlow::write(QWidget *parent, const QString &path, const QByteArray &bytes)
 {
-    const SafeFileWriter::Outcome outcome = SafeFileWriter::write(path, bytes);
+    const SafeFileWriter::Outcome outcome = QtSafeFileWriter::write(path, bytes, {.replaceReadOnly = true});
     if (!outcome.ok)
-        showFailure(parent, path, outcome.reason);
+        showFailure(parent, path, QString::fromStdString(outcome.reason));
     return outcome.ok;
 }
 

@@ -209,11 +209,11 @@ void MainWindow::storePosition()
 {
     // A settings file that cannot be written must not keep the program from
     // ending; the first failure skips the second write.  Not moved from
-    // where it was placed, the window keeps the stored position.
+    // where it was placed, the window keeps the stored position.  Both keys
+    // go under one lock, so two windows closing at once never store a mix.
     const QPoint position = pos() == placedPosition_ ? storedPosition_ : pos();
     try {
-        settings_.WriteInteger(kSettingsSection, kTopKey, position.y());
-        settings_.WriteInteger(kSettingsSection, kLeftKey, position.x());
+        settings_.writeIntegers(kSettingsSection, {{kTopKey, position.y()}, {kLeftKey, position.x()}});
     } catch (const IniWriteError &) {
     }
 }

@@ -66,7 +66,9 @@ inline CliRun RunCli(const std::vector<std::string> &args, Stdout target = Stdou
         if (target == Stdout::Closed)
             close(STDOUT_FILENO);
         if (target == Stdout::Limited) {
-            signal(SIGXFSZ, SIG_IGN);
+            // The signal a write past the limit raises is left to kill, as a
+            // shell's "ulimit -f" leaves it: the program must ignore it itself.
+            signal(SIGXFSZ, SIG_DFL);
             const rlimit limit{100, 100};
             setrlimit(RLIMIT_FSIZE, &limit);
         }

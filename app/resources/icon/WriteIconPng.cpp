@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "app/resources/AppPictures.h"
-#include "fileio/SafeFileWriter.h"
+#include "fileio/QtSafeFileWriter.h"
 
 int main(int argc, char **argv)
 {
@@ -15,12 +15,12 @@ int main(int argc, char **argv)
         return 2;
     }
     const auto outcome =
-        kalvio::SafeFileWriter::write(QString::fromLocal8Bit(argv[1]), [](QIODevice &device) {
+        kalvio::QtSafeFileWriter::write(QString::fromLocal8Bit(argv[1]), [](QIODevice &device) {
             return kalvio::AppPictures::iconImage().save(&device, "PNG");
         });
     if (!outcome.ok) {
         std::fprintf(stderr, "%s: cannot write %s: %s\n", argv[0], argv[1],
-                     outcome.reason.toLocal8Bit().constData());
+                     outcome.reason.c_str());
         return 1;
     }
     return 0;
