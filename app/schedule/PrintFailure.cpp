@@ -13,7 +13,7 @@ void PrintFailure::discardOutputFile(const QPrinter &printer)
         QFile::remove(printer.outputFileName());
 }
 
-QString PrintFailure::message(const QPrinter &printer, const QString &what)
+QString PrintFailure::message(const QPrinter &printer, const QString &what, const QString &reason)
 {
     QString where = printer.outputFileName();
     if (where.isEmpty())
@@ -21,7 +21,14 @@ QString PrintFailure::message(const QPrinter &printer, const QString &what)
     QString text = what;
     if (!where.isEmpty())
         text += QStringLiteral(" (%1)").arg(where);
+    if (!reason.isEmpty())
+        text += QStringLiteral("\n理由：%1").arg(reason);
     return text;
+}
+
+QString PrintFailure::message(const QPrinter &printer, const QString &what)
+{
+    return message(printer, what, QString());
 }
 
 std::runtime_error PrintFailure::error(const QPrinter &printer, const QString &what)

@@ -15,7 +15,9 @@ public:
     // that got as far as opening the file: before that, a file there is not
     // the job's.
     static void discardOutputFile(const QPrinter &printer);
-    // The message followed by the output file or the printer's name.
+    // The message followed by the output file or the printer's name, and
+    // the reason on a line of its own when there is one.
+    static QString message(const QPrinter &printer, const QString &what, const QString &reason);
     static QString message(const QPrinter &printer, const QString &what);
     // The same as an exception for the window's error display.
     static std::runtime_error error(const QPrinter &printer, const QString &what);

@@ -3,6 +3,7 @@
 
 #include "app/platform/AppServices.h"
 #include "app/schedule/PrintFailure.h"
+#include "app/schedule/PrintToFile.h"
 #include "app/schedule/SaveFileFlow.h"
 #include "app/schedule/ScheduleReportLayout.h"
 #include "app/schedule/ScheduleReportPainter.h"
@@ -148,16 +149,24 @@ void ScheduleCommands::printReport()
                 .arg(pageCount));
         return;
     }
-    const ScheduleReportPainter::Outcome outcome = painter.paint(ranges);
-    if (outcome != ScheduleReportPainter::Outcome::Painted || printer_->printerState() == QPrinter::Error) {
-        // A job that never opened its output file has not touched it: the
-        // file there may be one of the user's own.
-        if (outcome != ScheduleReportPainter::Outcome::NotStarted)
-            PrintFailure::discardOutputFile(*printer_);
-        services_.errorMessage(
-            &window_, caption(),
-            PrintFailure::message(*printer_, QStringLiteral("表を印刷できませんでした。")));
+    const QString failed = QStringLiteral("表を印刷できませんでした。");
+    // Printed to a file, the job is a save: the file there is replaced only
+    // by a whole report, and a failure says why.
+    if (PrintToFile::applies(*printer_)) {
+        const SafeFileWriter::Outcome written =
+            PrintToFile::print(*printer_, [&report, &ranges](QPagedPaintDevice &device) {
+                return ScheduleReportPainter(device, report).paint(ranges) ==
+                       ScheduleReportPainter::Outcome::Painted;
+            });
+        if (!written.ok)
+            services_.errorMessage(
+                &window_, caption(),
+                PrintFailure::message(*printer_, failed, QString::fromStdString(written.reason)));
+        return;
     }
+    const ScheduleReportPainter::Outcome outcome = painter.paint(ranges);
+    if (outcome != ScheduleReportPainter::Outcome::Painted || printer_->printerState() == QPrinter::Error)
+        services_.errorMessage(&window_, caption(), PrintFailure::message(*printer_, failed));
 }
 
 std::optional<QString> ScheduleCommands::askSavePath(const QString &dialogCaption, const QString &suffix,
