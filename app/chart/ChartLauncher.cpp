@@ -11,6 +11,7 @@
 #include "about/ProgramIdentity.h"
 #include "app/chart/ChartPlanner.h"
 #include "app/platform/AppServices.h"
+#include "app/platform/PluginLibraryCheck.h"
 #include "app/schedule/SaveFileFlow.h"
 #include "app/schedule/ScheduleSnapshot.h"
 #include "app/widgets/GothicFont.h"
@@ -35,7 +36,7 @@ const QString kImageFilter = QStringLiteral("PNG 画像 (*.png);;SVG 画像 (*.s
 ChartLauncher::ChartLauncher(AppServices &services, QWidget &mainWindow, SaveFileFlow &saveFlow,
                              ScheduleSource schedule, Factory factory)
     : services_(services), mainWindow_(mainWindow), saveFlow_(saveFlow), schedule_(std::move(schedule)),
-      factory_(std::move(factory))
+      factory_(std::move(factory)), candidates_(libraryCandidates())
 {
 }
 
@@ -79,9 +80,15 @@ bool ChartLauncher::createChart()
 {
     if (!factory_) {
         QString reasons;
-        for (const QString &candidate : libraryCandidates()) {
+        for (const QString &candidate : candidates_) {
             if (!QFileInfo::exists(candidate))
                 continue;
+            // A damaged or foreign library would crash the loader: only the
+            // one the build made is loaded.
+            if (const QString problem = PluginLibraryCheck::problemWith(candidate); !problem.isEmpty()) {
+                reasons += QStringLiteral("\n%1: %2").arg(QDir::toNativeSeparators(candidate), problem);
+                continue;
+            }
             auto library = std::make_unique<QLibrary>(candidate);
             auto create = reinterpret_cast<CreateScheduleChart>(library->resolve(kCreateScheduleChartSymbol));
             if (create) {
@@ -89,7 +96,8 @@ bool ChartLauncher::createChart()
                 factory_ = create;
                 break;
             }
-            reasons += QStringLiteral("\n%1").arg(library->errorString());
+            reasons +=
+                QStringLiteral("\n%1: %2").arg(QDir::toNativeSeparators(candidate), library->errorString());
         }
         if (!factory_) {
             services_.errorMessage(

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -48,6 +49,8 @@ public:
 
     // Replaces the library's factory before the chart is first opened.
     void setFactory(Factory factory) { factory_ = std::move(factory); }
+    // Replaces the places the library is looked for (libraryCandidates()).
+    void setLibraryCandidates(QStringList candidates) { candidates_ = std::move(candidates); }
     // Nullptr until the chart is first opened.
     ScheduleChart *chart() const { return chart_; }
 
@@ -66,6 +69,7 @@ private:
     SaveFileFlow &saveFlow_;
     ScheduleSource schedule_;
     Factory factory_;
+    QStringList candidates_;
     std::unique_ptr<QLibrary> library_;
     ScheduleChart *chart_ = nullptr; // owned by the main window as its child
     std::optional<ModeId> mode_;     // of the last calculation: the title stays after clear

@@ -3,6 +3,8 @@
 // in the window instead of an empty page or garbage.
 #include "app/platform/HelpWindow.h"
 
+#include "app/platform/HelpBrowser.h"
+
 #include "app/widgets/ScreenPlacement.h"
 
 #include <QDir>
@@ -67,7 +69,7 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 
     backButton_ = new QPushButton(QStringLiteral("戻る"), this);
     contentsButton_ = new QPushButton(QStringLiteral("目次"), this);
-    browser_ = new QTextBrowser(this);
+    browser_ = new HelpBrowser(this);
     browser_->setOpenExternalLinks(true);
     backButton_->setEnabled(false);
 
@@ -91,7 +93,11 @@ void HelpWindow::openAt(const QString &path, const QString &topic)
 {
     const QString problem = problemWithDocument(path);
     if (problem.isEmpty()) {
-        QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+        // What the document names is loaded from its own folder only (the
+        // real one, where the document is reached through a link).
+        const QFileInfo document(QFileInfo(path).canonicalFilePath());
+        browser_->setDocumentFolder(document.absolutePath());
+        QUrl url = QUrl::fromLocalFile(document.absoluteFilePath());
         // The file may have changed since it was last shown: read it again.
         if (browser_->source().adjusted(QUrl::RemoveFragment) == url)
             browser_->reload();

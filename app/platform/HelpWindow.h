@@ -6,9 +6,10 @@
 #include <QWidget>
 
 class QPushButton;
-class QTextBrowser;
 
 namespace kalvio {
+
+class HelpBrowser;
 
 class HelpWindow : public QWidget {
     Q_OBJECT
@@ -37,7 +38,7 @@ private:
     void showProblem(const QString &path, const QString &reason);
     void showContents();
 
-    QTextBrowser *browser_ = nullptr;
+    HelpBrowser *browser_ = nullptr;
     QPushButton *backButton_ = nullptr;
     QPushButton *contentsButton_ = nullptr;
     bool hasDocument_ = false;
