@@ -19,6 +19,7 @@
 #include "cli/JapaneseHelpFormatter.h"
 #include "cli/JsonReport.h"
 #include "cli/PlanCommand.h"
+#include "cli/PlannerCliMessages.h"
 #include "cli/SolveCommand.h"
 #include "engine/CalcMode.h"
 #include "resulttext/GridText.h"
@@ -192,8 +193,9 @@ int KalvioCli::Run(int argc, const char *const *argv, std::ostream &out, std::os
         Complain(err, CliMessages::CalculationFault(*result.fault));
         return kExitFault;
     }
+    // A note, worded and prefixed as every note of the program's.
     if (result.missingAmount)
-        err << kMissingAmountNotice << "\n";
+        Complain(err, PlannerCliMessages::note(kMissingAmountNotice));
 
     std::string text;
     if (json) {
