@@ -15,7 +15,7 @@ namespace kalvio {
 
 CentredMessageBox::CentredMessageBox(QMessageBox::Icon icon, const QString &caption, const QString &text,
                                      QWidget *parent)
-    : QMessageBox(icon, caption, text, QMessageBox::Ok, parent)
+    : QMessageBox(icon, caption, wrappable(text), QMessageBox::Ok, parent)
 {
     setTextFormat(Qt::PlainText);
     setDefaultButton(QMessageBox::Ok);
@@ -40,14 +40,62 @@ int CentredMessageBox::captionWidth(const QString &caption)
     return metrics.horizontalAdvance(caption) + 5 * (metrics.height() + 8);
 }
 
+namespace {
+
+constexpr QChar kBreakOpportunity(0x200B);
+
+// Japanese text breaks between any two characters, and spaces break anyway.
+bool breaksAround(QChar c)
+{
+    return c.isSpace() || c.unicode() >= 0x2E80;
+}
+
+bool isSeparator(QChar c)
+{
+    return c == u'/' || c == u'\\' || c == u'_' || c == u'-' || c == u'.' || c == u',';
+}
+
+} // namespace
+
+QString CentredMessageBox::wrappable(const QString &text)
+{
+    constexpr qsizetype kLongestRun = 30;
+    constexpr qsizetype kPiece = 24;
+    QString shown;
+    shown.reserve(text.size() + text.size() / 8);
+    for (qsizetype begin = 0; begin < text.size();) {
+        qsizetype end = begin;
+        while (end < text.size() && !breaksAround(text[end]))
+            ++end;
+        const QStringView run = QStringView(text).sliced(begin, end - begin);
+        if (run.size() <= kLongestRun) {
+            shown += run;
+        } else {
+            qsizetype sinceBreak = 0;
+            for (const QChar c : run) {
+                shown += c;
+                ++sinceBreak;
+                if ((isSeparator(c) || sinceBreak >= kPiece) && !c.isHighSurrogate()) {
+                    shown += kBreakOpportunity;
+                    sinceBreak = 0;
+                }
+            }
+        }
+        if (end < text.size())
+            shown += text[end];
+        begin = end + 1;
+    }
+    return shown;
+}
+
 QString CentredMessageBox::copyText() const
 {
     const QString rule = QStringLiteral("---------------------------\n");
     QStringList buttonTexts;
     for (const QAbstractButton *button : buttons())
         buttonTexts << button->text().remove(QLatin1Char('&'));
-    return rule + windowTitle() + QLatin1Char('\n') + rule + text() + QLatin1Char('\n') + rule +
-           buttonTexts.join(QStringLiteral("   ")) + QLatin1Char('\n') + rule;
+    return rule + windowTitle() + QLatin1Char('\n') + rule + QString(text()).remove(kBreakOpportunity) +
+           QLatin1Char('\n') + rule + buttonTexts.join(QStringLiteral("   ")) + QLatin1Char('\n') + rule;
 }
 
 void CentredMessageBox::keyPressEvent(QKeyEvent *event)
