@@ -17,6 +17,7 @@
 #include "app/planner/PlannerHost.h"
 #include "app/platform/AppServices.h"
 #include "app/schedule/PrintFailure.h"
+#include "app/schedule/PrintToFile.h"
 #include "app/schedule/SaveFileFlow.h"
 #include "app/schedule/ScheduleReportPainter.h"
 #include "planner/ScenarioFile.h"
@@ -206,14 +207,24 @@ void PlanWindow::printReport()
     if (printer_->printRange() == QPrinter::PageRange)
         for (const QPageRanges::Range &range : printer_->pageRanges().toRangeList())
             ranges.push_back({range.from, range.to});
-    const ScheduleReportPainter::Outcome outcome = ScheduleReportPainter(*printer_, report).paint(ranges);
-    if (outcome != ScheduleReportPainter::Outcome::Painted || printer_->printerState() == QPrinter::Error) {
-        if (outcome != ScheduleReportPainter::Outcome::NotStarted)
-            PrintFailure::discardOutputFile(*printer_);
-        host_.services().errorMessage(
-            this, windowCaption(),
-            PrintFailure::message(*printer_, QStringLiteral("表を印刷できませんでした。")));
+    const QString failed = QStringLiteral("表を印刷できませんでした。");
+    // Printed to a file, the job is a save: the file there is replaced only
+    // by a whole report, and a failure says why.
+    if (PrintToFile::applies(*printer_)) {
+        const SafeFileWriter::Outcome written =
+            PrintToFile::print(*printer_, [&report, &ranges](QPagedPaintDevice &device) {
+                return ScheduleReportPainter(device, report).paint(ranges) ==
+                       ScheduleReportPainter::Outcome::Painted;
+            });
+        if (!written.ok)
+            host_.services().errorMessage(
+                this, windowCaption(),
+                PrintFailure::message(*printer_, failed, QString::fromStdString(written.reason)));
+        return;
     }
+    const ScheduleReportPainter::Outcome outcome = ScheduleReportPainter(*printer_, report).paint(ranges);
+    if (outcome != ScheduleReportPainter::Outcome::Painted || printer_->printerState() == QPrinter::Error)
+        host_.services().errorMessage(this, windowCaption(), PrintFailure::message(*printer_, failed));
 }
 
 void PlanWindow::saveChart()

@@ -12,6 +12,7 @@
 
 #include "about/ProgramIdentity.h"
 #include "app/platform/AppServices.h"
+#include "app/platform/PluginLibraryCheck.h"
 #include "app/schedule/SaveFileFlow.h"
 #include "app/schedule/ScheduleSnapshot.h"
 #include "app/widgets/GothicFont.h"
@@ -105,6 +106,12 @@ PlannerWindow *PlannerLauncher::create()
         for (const QString &candidate : libraryCandidates()) {
             if (!QFileInfo::exists(candidate))
                 continue;
+            // A damaged or foreign library would crash the loader: only the
+            // one the build made is loaded.
+            if (const QString problem = PluginLibraryCheck::problemWith(candidate); !problem.isEmpty()) {
+                reasons += QStringLiteral("\n%1: %2").arg(QDir::toNativeSeparators(candidate), problem);
+                continue;
+            }
             auto library = std::make_unique<QLibrary>(candidate);
             auto make = reinterpret_cast<CreatePlannerWindow>(library->resolve(kCreatePlannerWindowSymbol));
             if (make) {
@@ -112,7 +119,8 @@ PlannerWindow *PlannerLauncher::create()
                 factory_ = make;
                 break;
             }
-            reasons += QStringLiteral("\n%1").arg(library->errorString());
+            reasons +=
+                QStringLiteral("\n%1: %2").arg(QDir::toNativeSeparators(candidate), library->errorString());
         }
         if (!factory_) {
             services_.errorMessage(dialogParent_, programName(),

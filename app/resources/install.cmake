@@ -7,17 +7,19 @@ include(GNUInstallDirs)
 install(TARGETS kalvio RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The chart window's library, found by the program relative to its own folder.
 install(TARGETS kalvio_chart LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/kalvio)
-# Its digest, checked before it is loaded, is taken from the file as
-# installed: a package strips the library first.
-install(CODE "
-  set(kalvio_chart_installed \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/kalvio/kalvio-chart.so\")
-  execute_process(COMMAND \"\${CMAKE_COMMAND}\" -DLIBRARY=\${kalvio_chart_installed}
-                          -P \"${PROJECT_SOURCE_DIR}/app/chart/WriteLibraryDigest.cmake\" COMMAND_ERROR_IS_FATAL ANY)
-  list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${kalvio_chart_installed}.sha256\")
-  message(STATUS \"Installing: \${kalvio_chart_installed}.sha256\")
-")
 # So is the planner window's (返済プラン).
 install(TARGETS kalvio_planner_window LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/kalvio)
+# Their digests, checked before they are loaded, are taken from the files as
+# installed: a package strips the libraries first.
+foreach(kalvio_plugin kalvio-chart.so kalvio-planner.so)
+  install(CODE "
+    set(kalvio_installed \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/kalvio/${kalvio_plugin}\")
+    execute_process(COMMAND \"\${CMAKE_COMMAND}\" -DLIBRARY=\${kalvio_installed}
+                            -P \"${PROJECT_SOURCE_DIR}/app/chart/WriteLibraryDigest.cmake\" COMMAND_ERROR_IS_FATAL ANY)
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${kalvio_installed}.sha256\")
+    message(STATUS \"Installing: \${kalvio_installed}.sha256\")
+  ")
+endforeach()
 
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/kalvio.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 # The scenario file's type, so that a double-clicked .kalvioplan opens in the planner.

@@ -1,17 +1,10 @@
 // Failed print jobs.
 #include "app/schedule/PrintFailure.h"
 
-#include <QFile>
 #include <QPrinter>
 #include <QString>
 
 namespace kalvio {
-
-void PrintFailure::discardOutputFile(const QPrinter &printer)
-{
-    if (!printer.outputFileName().isEmpty())
-        QFile::remove(printer.outputFileName());
-}
 
 QString PrintFailure::message(const QPrinter &printer, const QString &what, const QString &reason)
 {
@@ -31,9 +24,14 @@ QString PrintFailure::message(const QPrinter &printer, const QString &what)
     return message(printer, what, QString());
 }
 
+std::runtime_error PrintFailure::error(const QPrinter &printer, const QString &what, const QString &reason)
+{
+    return std::runtime_error(message(printer, what, reason).toStdString());
+}
+
 std::runtime_error PrintFailure::error(const QPrinter &printer, const QString &what)
 {
-    return std::runtime_error(message(printer, what).toStdString());
+    return error(printer, what, QString());
 }
 
 } // namespace kalvio

@@ -144,7 +144,8 @@ TEST_F(WindowPrinterTest, PrinterThatCannotBeOpenedThrowsAndWritesNothing)
         FAIL() << "no error for an output file that cannot be created";
     } catch (const std::runtime_error &error) {
         const QString message = QString::fromUtf8(error.what());
-        EXPECT_TRUE(message.contains(QStringLiteral("プリンタを開けません"))) << error.what();
+        EXPECT_TRUE(message.contains(QStringLiteral("印刷できませんでした"))) << error.what();
+        EXPECT_TRUE(message.contains(QStringLiteral("理由：フォルダーがない"))) << error.what();
         EXPECT_TRUE(message.contains(QStringLiteral("no such folder"))) << error.what();
     }
     EXPECT_FALSE(QFileInfo::exists(path));
