@@ -357,7 +357,10 @@ TEST(KalvioCli, OutputThatCannotBeWrittenIsAFault)
             EXPECT_EQ(run.err.rfind("kalvio-cli: 出力を書き込めませんでした: ", 0), 0U) << run.err;
             EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         }
-        // With a note before it, every line still carries the program's name.
+        // With a note before it, every line still carries the program's name
+        // (not under the size limit, which the test's stderr file shares).
+        if (target == test::Stdout::Limited)
+            continue;
         const CliRun noted = RunCli({"ganri", "0", "3", "10"}, target);
         EXPECT_EQ(noted.exitCode, 1);
         EXPECT_EQ(noted.err.rfind("kalvio-cli: 注意: " + std::string(kMissingAmountNotice) +
