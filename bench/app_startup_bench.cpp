@@ -42,7 +42,7 @@ int runBareChild(int argc, char **argv, bool withText)
     window.resize(kalvio::MainWindow::kOuterWidth, kalvio::MainWindow::kOuterHeight);
     if (withText) {
         auto *label = new QLabel(QStringLiteral("計算元本　年利 （％）　期間 （年）"), &window);
-        label->setFont(kalvio::GothicFont::ofPixelSize(kalvio::GothicFont::WindowPixels));
+        label->setFont(kalvio::GothicFont::ofPixelSize(kalvio::GothicFont::kWindowPixels));
         label->move(8, 8);
     }
     new kalvio::FirstPaintWatch(window, reportAndQuit);

@@ -1,5 +1,6 @@
-// One RunCalculation at the longest period count the field allows, per mode:
-// 999 rows computed, 100 rows of cell texts formatted.  Goal: 250 us median.
+// One runCalculation at the longest period count the field allows, per mode:
+// 999 rows computed, values only (the texts come from resulttext; the request
+// with the grid's texts is in engine_schedule_bench).
 #include <benchmark/benchmark.h>
 
 #include "EngineBenchCases.h"

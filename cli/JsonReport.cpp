@@ -15,14 +15,14 @@ nlohmann::ordered_json JsonReport::Build(const CalcResult &result,
     report["rate"] = fieldTexts[1];
     report["periods"] = fieldTexts[2];
     report["missing_amount"] = result.missingAmount;
-    report["header"] = result.headerTexts;
+    report["header"] = ResultRowTexts::HeaderTexts(result);
     if (allRows) {
         nlohmann::ordered_json rows = nlohmann::ordered_json::array();
         for (int row = 1; row <= ResultRowTexts::Count(result); ++row)
             rows.push_back(ResultRowTexts::Texts(result, row));
         report["rows"] = std::move(rows);
     } else {
-        report["rows"] = result.cellTexts;
+        report["rows"] = ResultRowTexts::ShownRows(result);
     }
     if (result.totalValues) {
         nlohmann::ordered_json texts = nlohmann::ordered_json::array();

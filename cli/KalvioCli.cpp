@@ -22,9 +22,9 @@
 #include "cli/PlannerCliMessages.h"
 #include "cli/SolveCommand.h"
 #include "engine/CalcMode.h"
+#include "engine/RunCalculation.h"
 #include "resulttext/GridText.h"
 #include "resulttext/MissingAmountNotice.h"
-#include "engine/RunCalculation.h"
 #include "resulttext/ScheduleCsv.h"
 #include "resulttext/ScheduleTsv.h"
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <string>
 #include <utility>
 
 #include "engine/CalcFault.h"
@@ -17,7 +16,6 @@
 #include "engine/LoanRowSteps.h"
 #include "engine/SavingsRowStep.h"
 #include "engine/WorkingValues.h"
-#include "resulttext/GridCellText.h"
 
 namespace kalvio {
 
@@ -36,8 +34,6 @@ public:
             runSteps();
         } catch (const CalcFault &fault) {
             // Nothing half-computed may reach the grid or the labels.
-            result_.headerTexts = {};
-            result_.cellTexts = {};
             result_.totalValues.reset();
             result_.rowValues.clear();
             result_.fault = fault.kind();
@@ -50,7 +46,9 @@ private:
 
     void runSteps()
     {
-        const CalcMode &mode = CalcMode::of(request_.mode);
+        // An id outside the table is a bug, refused here (std::out_of_range)
+        // before any row is computed.
+        (void)CalcMode::of(request_.mode);
         if (!checked::isFinite(request_.principal) || !checked::isFinite(request_.ratePercent) ||
             !checked::isFinite(request_.periods))
             throw CalcFault(CalcFault::Kind::InvalidOperation);
@@ -72,18 +70,10 @@ private:
         result_.ratePercent = w_.ratePercent;
         result_.periods = w_.periods;
 
-        if (request_.periodUnit == PeriodUnit::Years) {
-            result_.headerTexts[0] = "年";
-        } else {
-            result_.headerTexts[0] = "月";
+        if (request_.periodUnit == PeriodUnit::Months)
             w_.ratePercent = checked::div(w_.ratePercent, E(12));
-        }
-        for (int column = 1; column < kGridColumns; ++column)
-            result_.headerTexts[column] = std::string(mode.headers[column - 1]);
-        if (eraTable) {
+        if (eraTable)
             w_.periods = kEraTableRows;
-            result_.headerTexts[0].clear();
-        }
 
         // Truncating a count outside 32 bits is an invalid operation.
         if (!(w_.periods < E(2147483648.0) && w_.periods > E(-2147483649.0)))
@@ -135,19 +125,7 @@ private:
             step(k);
             if (k <= keptRows)
                 w_.copyColumns(kept[k - 1]);
-            if (k <= kShownRows)
-                writeRow(k);
         }
-    }
-
-    void writeRow(std::int32_t k)
-    {
-        auto &row = result_.cellTexts[k - 1];
-        row[0] = RowNumberText(k);
-        row[1] = GridCellText(w_.column1);
-        row[2] = GridCellText(w_.column2);
-        row[3] = GridCellText(w_.column3);
-        row[4] = GridCellText(w_.column4);
     }
 
     // The period count, then four totals whose meaning follows the mode's columns.

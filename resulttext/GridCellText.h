@@ -1,16 +1,21 @@
 // The text of one result grid cell: the period number and every non-zero
-// value by the pattern "#,0"; a value of exactly zero leaves the cell empty.
-// The calculation and the texts of rows past 100 both use these, so every
-// row reads the same.
+// value by the pattern "#,0"; a value of exactly zero (either sign) leaves
+// the cell empty.  Every row's texts are made by these, so all rows read the
+// same wherever they are shown.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "engine/CalcResult.h"
+#include "numeric/Extended.h"
 #include "numeric/NumberText.h"
 
 namespace kalvio {
+
+template <class E> bool isEmptyCell(const E &value)
+{
+    return value == 0;
+}
 
 template <class E> std::string GridCellText(const E &value)
 {

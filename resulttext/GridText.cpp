@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "resulttext/ResultRowTexts.h"
 #include "resulttext/ScheduleTsv.h"
 
 namespace kalvio {
@@ -35,9 +36,10 @@ void GridText::ApplyResult(const CalcResult &result)
 {
     if (result.fault)
         return;
-    cells_[0] = result.headerTexts;
+    cells_[0] = ResultRowTexts::HeaderTexts(result);
+    std::array<ResultRowTexts::Row, kShownRows> rows = ResultRowTexts::ShownRows(result);
     for (int row = 1; row <= kShownRows; ++row)
-        cells_[row] = result.cellTexts[row - 1];
+        cells_[row] = std::move(rows[static_cast<std::size_t>(row - 1)]);
 }
 
 void GridText::ClearPeriodRows()

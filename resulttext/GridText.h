@@ -1,4 +1,4 @@
-// The text of the result grid, 102 rows of 5 cells, as the calculation writes
+// The text of the result grid, 102 rows of 5 cells, as a calculation fills
 // it and as the copy button puts it on the clipboard: every cell followed by
 // a tab, every row ended by CR LF, the last row too.  Shared by the window
 // and kalvio-cli so that both give the same bytes.
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/CalcResult.h"
+#include "resulttext/ResultRowTexts.h"
 
 namespace kalvio {
 

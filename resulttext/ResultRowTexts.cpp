@@ -1,8 +1,10 @@
-// Texts of the computed rows, the shown ones kept, the later ones made on demand.
+// Texts of a result's rows, made from its values.
 #include "resulttext/ResultRowTexts.h"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "engine/CalcMode.h"
 #include "resulttext/GridCellText.h"
 #include "resulttext/TotalsLabelStyle.h"
 
@@ -13,15 +15,35 @@ int ResultRowTexts::Count(const CalcResult &result)
     return result.fault ? 0 : static_cast<int>(result.rowValues.size());
 }
 
+ResultRowTexts::Row ResultRowTexts::HeaderTexts(const CalcResult &result)
+{
+    Row texts;
+    if (result.fault)
+        return texts;
+    if (result.mode != ModeId::EraYearTable)
+        texts[0] = result.periodUnit == PeriodUnit::Years ? "年" : "月";
+    const CalcMode &mode = CalcMode::of(result.mode);
+    for (std::size_t column = 1; column < texts.size(); ++column)
+        texts[column] = std::string(mode.headers[column - 1]);
+    return texts;
+}
+
 ResultRowTexts::Row ResultRowTexts::Texts(const CalcResult &result, int row)
 {
     if (row < 1 || row > Count(result))
         throw std::out_of_range("ResultRowTexts: no computed row " + std::to_string(row));
-    if (row <= kShownRows)
-        return result.cellTexts[static_cast<std::size_t>(row - 1)];
     const RowValues &values = result.rowValues[static_cast<std::size_t>(row - 1)];
     return {RowNumberText(row), GridCellText(values[0]), GridCellText(values[1]), GridCellText(values[2]),
             GridCellText(values[3])};
+}
+
+std::array<ResultRowTexts::Row, kShownRows> ResultRowTexts::ShownRows(const CalcResult &result)
+{
+    std::array<Row, kShownRows> rows;
+    const int shown = std::min(Count(result), kShownRows);
+    for (int row = 1; row <= shown; ++row)
+        rows[static_cast<std::size_t>(row - 1)] = Texts(result, row);
+    return rows;
 }
 
 std::optional<ResultRowTexts::Row> ResultRowTexts::TotalsTexts(const CalcResult &result)

@@ -1,7 +1,7 @@
-// The texts of every computed row of a result, as the grid shows rows 1 to
-// 100 and would show the later ones: rows 1 to 100 are the result's own
-// CellTexts, later rows are formatted when asked for by the same rule, so the
-// calculate button never pays for them.
+// The texts of a result's table, made from its values: the header row, the
+// grid's 100 period rows, every computed row (the later ones formatted only
+// when asked for, so the calculate button never pays for them) and the
+// totals line.
 //
 //   const CalcResult result = runCalculation(request);
 //   for (int row = 1; row <= ResultRowTexts::Count(result); ++row)
@@ -16,6 +16,9 @@
 
 namespace kalvio {
 
+// The period rows the grid shows.
+inline constexpr int kShownRows = 100;
+
 class ResultRowTexts {
 public:
     using Row = std::array<std::string, kGridColumns>;
@@ -24,9 +27,18 @@ public:
     // faulted result, else the row count (at most kMaxKeptRows).
     static int Count(const CalcResult &result);
 
+    // The header row: "年" or "月" (nothing for the era year table) and the
+    // mode's column headers, padded as the grid shows them.  All empty for a
+    // faulted result.
+    static Row HeaderTexts(const CalcResult &result);
+
     // Row `row`, 1 to Count(result): the period number and columns 1 to 4, an
     // empty text for an empty cell.  Throws std::out_of_range for any other row.
     static Row Texts(const CalcResult &result, int row);
+
+    // Rows 1 to 100 as the grid shows them: Texts of each computed row, empty
+    // rows after the last.
+    static std::array<Row, kShownRows> ShownRows(const CalcResult &result);
 
     // The totals line a file or a report puts under the rows: "合計" and
     // totals 2 to 5 as the totals labels show them.  None for the era year

@@ -70,9 +70,9 @@ std::string ScheduleCsv::Text(const CalcResult &result)
     text.reserve(kByteOrderMark.size() + static_cast<std::size_t>(rows + 2) * 40);
     text += kByteOrderMark;
 
-    std::array<std::string, kGridColumns> fields;
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        fields[i] = std::string(WithoutPadding(result.headerTexts[i]));
+    std::array<std::string, kGridColumns> fields = ResultRowTexts::HeaderTexts(result);
+    for (std::string &field : fields)
+        field = std::string(WithoutPadding(field));
     AppendLine(text, fields);
 
     for (int row = 1; row <= rows; ++row) {

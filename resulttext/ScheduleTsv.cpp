@@ -21,7 +21,7 @@ std::string ScheduleTsv::AllRows(const CalcResult &result)
     const int rows = ResultRowTexts::Count(result);
     std::string text;
     text.reserve(static_cast<std::size_t>(rows + 1) * 48);
-    AppendLine(text, result.headerTexts);
+    AppendLine(text, ResultRowTexts::HeaderTexts(result));
     for (int row = 1; row <= rows; ++row)
         AppendLine(text, ResultRowTexts::Texts(result, row));
     return text;

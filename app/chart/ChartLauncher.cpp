@@ -111,7 +111,7 @@ bool ChartLauncher::createChart()
     chart_ = factory_(*this, &mainWindow_);
     if (!chart_)
         return false;
-    chart_->window()->setFont(GothicFont::ofPixelSize(GothicFont::WindowPixels));
+    chart_->window()->setFont(GothicFont::ofPixelSize(GothicFont::kWindowPixels));
     return true;
 }
 

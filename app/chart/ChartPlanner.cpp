@@ -37,7 +37,11 @@ class SeriesMaker {
 public:
     SeriesMaker(const CalcResult &result, ChartPlan &plan) : result_(result), plan_(plan) {}
 
-    std::string header(int column) const { return ChartPlanner::headerName(result_.headerTexts[column]); }
+    // The name of column `column` (1..4): the mode's header without its padding.
+    std::string header(int column) const
+    {
+        return ChartPlanner::headerName(CalcMode::of(result_.mode).headers[column - 1]);
+    }
 
     // Column `column` (1..4) of every period.
     void column(const std::string &name, int column, Kind kind, Side side)
@@ -154,7 +158,7 @@ std::string hoverText(const CalcResult &result, int period, bool months)
     const ResultRowTexts::Row cells = ResultRowTexts::Texts(result, period);
     std::string text = cells[0] + (months ? "か月目" : "年目");
     for (int column = 1; column < kGridColumns; ++column) {
-        const std::string name = ChartPlanner::headerName(result.headerTexts[column]);
+        const std::string name = ChartPlanner::headerName(CalcMode::of(result.mode).headers[column - 1]);
         if (!name.empty())
             text += "\n" + name + "　" + cells[column];
     }

@@ -49,7 +49,7 @@ ChartWindow::ChartWindow(ChartHost &host, QWidget *parent) : QWidget(parent, Qt:
     layout->addWidget(pages_, 1);
     layout->addLayout(buttons);
 
-    resize(DefaultWidth, DefaultHeight);
+    resize(kDefaultWidth, kDefaultHeight);
     showPlan(plan_);
 }
 

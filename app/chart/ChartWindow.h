@@ -22,8 +22,8 @@ class ChartView;
 class ChartWindow : public QWidget, public ScheduleChart {
     Q_OBJECT
 public:
-    static constexpr int DefaultWidth = 780;
-    static constexpr int DefaultHeight = 500;
+    static constexpr int kDefaultWidth = 780;
+    static constexpr int kDefaultHeight = 500;
 
     ChartWindow(ChartHost &host, QWidget *parent = nullptr);
     ~ChartWindow() override;

@@ -8,8 +8,8 @@
 namespace kalvio {
 
 namespace {
-constexpr int kColPitch = ResultGridView::ColWidth + ResultGridView::GridLineWidth;
-constexpr int kRowPitch = ResultGridView::RowHeight + ResultGridView::GridLineWidth;
+constexpr int kColPitch = ResultGridView::kColWidth + ResultGridView::kGridLineWidth;
+constexpr int kRowPitch = ResultGridView::kRowHeight + ResultGridView::kGridLineWidth;
 } // namespace
 
 ResultGridHeader::ResultGridHeader(Qt::Orientation orientation, ResultGridView &grid)

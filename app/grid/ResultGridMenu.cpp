@@ -16,7 +16,7 @@ ResultGridMenu::ResultGridMenu(QAbstractItemView &grid) : QMenu(&grid), grid_(gr
 {
     setObjectName(QStringLiteral("ResultGridMenu"));
     // A popup is a window of its own and takes no font from the grid.
-    setFont(GothicFont::ofPixelSize(GothicFont::WindowPixels));
+    setFont(GothicFont::ofPixelSize(GothicFont::kWindowPixels));
 
     copyAll_ = addItem(QStringLiteral("全期間をコピー(&C)"));
     addSeparator();

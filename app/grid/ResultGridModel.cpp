@@ -6,7 +6,7 @@ namespace kalvio {
 namespace {
 bool inGrid(int col, int row)
 {
-    return col >= 0 && col < ResultGridModel::ColCount && row >= 0 && row < ResultGridModel::RowCount;
+    return col >= 0 && col < ResultGridModel::kColCount && row >= 0 && row < ResultGridModel::kRowCount;
 }
 } // namespace
 
@@ -48,12 +48,12 @@ QString ResultGridModel::clipboardText() const
 
 int ResultGridModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : RowCount - 1;
+    return parent.isValid() ? 0 : kRowCount - 1;
 }
 
 int ResultGridModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : ColCount - 1;
+    return parent.isValid() ? 0 : kColCount - 1;
 }
 
 QVariant ResultGridModel::data(const QModelIndex &index, int role) const
@@ -95,13 +95,13 @@ void ResultGridModel::announce(int firstRow, int lastRow)
 {
     if (firstRow == 0) {
         emit cornerChanged();
-        emit headerDataChanged(Qt::Horizontal, 0, ColCount - 2);
+        emit headerDataChanged(Qt::Horizontal, 0, kColCount - 2);
         firstRow = 1;
     }
     if (firstRow > lastRow)
         return;
     emit headerDataChanged(Qt::Vertical, firstRow - 1, lastRow - 1);
-    emit dataChanged(index(firstRow - 1, 0), index(lastRow - 1, ColCount - 2), {Qt::DisplayRole});
+    emit dataChanged(index(firstRow - 1, 0), index(lastRow - 1, kColCount - 2), {Qt::DisplayRole});
 }
 
 } // namespace kalvio

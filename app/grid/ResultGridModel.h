@@ -17,8 +17,8 @@ namespace kalvio {
 class ResultGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    static constexpr int ColCount = kGridColumns;
-    static constexpr int RowCount = GridText::kRows;
+    static constexpr int kColCount = kGridColumns;
+    static constexpr int kRowCount = GridText::kRows;
 
     explicit ResultGridModel(QObject *parent = nullptr);
 

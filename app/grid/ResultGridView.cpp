@@ -44,12 +44,12 @@ ResultGridView::ResultGridView(QWidget *parent) : QTableView(parent), model_(new
     });
 }
 
-QString ResultGridView::Cells(int col, int row) const
+QString ResultGridView::cellText(int col, int row) const
 {
     return model_->cell(col, row);
 }
 
-void ResultGridView::setCells(int col, int row, const QString &text)
+void ResultGridView::setCellText(int col, int row, const QString &text)
 {
     model_->setCell(col, row, text);
 }
@@ -86,7 +86,7 @@ QString ResultGridView::fittedText(const QFontMetrics &metrics, const QString &t
 
 bool ResultGridView::cellIsCut(int col, int row) const
 {
-    const QString text = Cells(col, row);
+    const QString text = cellText(col, row);
     return fittedText(QFontMetrics(font()), text, kColWidth, rightAligned(col, row)) != text;
 }
 
@@ -130,7 +130,7 @@ void ResultGridView::paintCell(QPainter &painter, int col, int row, const QRect 
         onDrawCell_(painter, col, row, cellRect, state);
     } else {
         painter.fillRect(cellRect, background);
-        painter.drawText(cellRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Cells(col, row));
+        painter.drawText(cellRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, cellText(col, row));
     }
     painter.restore();
 
@@ -161,7 +161,7 @@ void ResultGridView::paintFixedSection(QPainter &painter, int col, int row, cons
     painter.restore();
     DrawCellState state;
     state.fixed = true;
-    paintCell(painter, col, row, sectionRect.adjusted(0, 0, -GridLineWidth, -GridLineWidth), state);
+    paintCell(painter, col, row, sectionRect.adjusted(0, 0, -kGridLineWidth, -kGridLineWidth), state);
 }
 
 void ResultGridView::keyboardSearch(const QString &)

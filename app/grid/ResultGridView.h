@@ -18,9 +18,9 @@ class ResultGridModel;
 class ResultGridView : public QTableView {
     Q_OBJECT
 public:
-    static constexpr int ColWidth = 120;
-    static constexpr int RowHeight = 20;
-    static constexpr int GridLineWidth = 1;
+    static constexpr int kColWidth = 120;
+    static constexpr int kRowHeight = 20;
+    static constexpr int kGridLineWidth = 1;
 
     struct DrawCellState {
         bool selected = false;
@@ -34,8 +34,8 @@ public:
 
     explicit ResultGridView(QWidget *parent = nullptr);
 
-    QString Cells(int col, int row) const;
-    void setCells(int col, int row, const QString &text);
+    QString cellText(int col, int row) const;
+    void setCellText(int col, int row, const QString &text);
     ResultGridModel &gridModel() { return *model_; }
     const ResultGridModel &gridModel() const { return *model_; }
 

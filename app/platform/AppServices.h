@@ -1,10 +1,8 @@
 // The desktop services the window's handlers use: modal message boxes, the
-// printer setup dialog, the save dialog and the help viewer, beside the beep and clipboard of
-// the controls.  Injectable, so tests read what would have been shown instead
-// of blocking on a modal dialog.
-//
-// AGREED PUBLIC SURFACE (used by the main window, implemented by the platform
-// layer and by the tests' fake).
+// printer setup dialog, the save dialog and the help viewer, beside the beep
+// and clipboard of the controls.  QtAppServices is the real desktop; tests
+// inject a fake that records what would have been shown instead of blocking
+// on a modal dialog.
 #pragma once
 
 #include <QString>

@@ -23,7 +23,7 @@ namespace kalvio {
 namespace {
 
 // Far beyond any help document; a larger file is not ours.
-constexpr qint64 largestDocument = 8 * 1024 * 1024;
+constexpr qint64 kLargestDocument = 8 * 1024 * 1024;
 
 // The anchor a help command asks for: "contents()" and an empty command
 // mean the contents page, "name" or "name()" the anchor of that name.
@@ -45,7 +45,7 @@ QString problemWithDocument(const QString &path)
         return QStringLiteral("ファイルが見つかりません。");
     if (!info.isFile())
         return QStringLiteral("ファイルではありません。");
-    if (info.size() > largestDocument)
+    if (info.size() > kLargestDocument)
         return QStringLiteral("ヘルプ文書ではありません（大きすぎます）。");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

@@ -10,22 +10,22 @@ namespace kalvio {
 namespace {
 
 // The standard 16-colour VGA palette in its usual order.
-constexpr QRgb vgaBlack = qRgb(0, 0, 0);
-constexpr QRgb vgaMaroon = qRgb(128, 0, 0);
-constexpr QRgb vgaGreen = qRgb(0, 128, 0);
-constexpr QRgb vgaOlive = qRgb(128, 128, 0);
-constexpr QRgb vgaNavy = qRgb(0, 0, 128);
-constexpr QRgb vgaPurple = qRgb(128, 0, 128);
-constexpr QRgb vgaTeal = qRgb(0, 128, 128);
-constexpr QRgb vgaSilver = qRgb(192, 192, 192);
-constexpr QRgb vgaGray = qRgb(128, 128, 128);
-constexpr QRgb vgaRed = qRgb(255, 0, 0);
-constexpr QRgb vgaLime = qRgb(0, 255, 0);
-constexpr QRgb vgaYellow = qRgb(255, 255, 0);
-constexpr QRgb vgaBlue = qRgb(0, 0, 255);
-constexpr QRgb vgaFuchsia = qRgb(255, 0, 255);
-constexpr QRgb vgaAqua = qRgb(0, 255, 255);
-constexpr QRgb vgaWhite = qRgb(255, 255, 255);
+constexpr QRgb kVgaBlack = qRgb(0, 0, 0);
+constexpr QRgb kVgaMaroon = qRgb(128, 0, 0);
+constexpr QRgb kVgaGreen = qRgb(0, 128, 0);
+constexpr QRgb kVgaOlive = qRgb(128, 128, 0);
+constexpr QRgb kVgaNavy = qRgb(0, 0, 128);
+constexpr QRgb kVgaPurple = qRgb(128, 0, 128);
+constexpr QRgb kVgaTeal = qRgb(0, 128, 128);
+constexpr QRgb kVgaSilver = qRgb(192, 192, 192);
+constexpr QRgb kVgaGray = qRgb(128, 128, 128);
+constexpr QRgb kVgaRed = qRgb(255, 0, 0);
+constexpr QRgb kVgaLime = qRgb(0, 255, 0);
+constexpr QRgb kVgaYellow = qRgb(255, 255, 0);
+constexpr QRgb kVgaBlue = qRgb(0, 0, 255);
+constexpr QRgb kVgaFuchsia = qRgb(255, 0, 255);
+constexpr QRgb kVgaAqua = qRgb(0, 255, 255);
+constexpr QRgb kVgaWhite = qRgb(255, 255, 255);
 
 // A painter for crisp pixel art: no antialiasing, one-pixel pens.
 class PixelPainter {
@@ -71,27 +71,27 @@ QImage buttonCanvas(int width, int height, QRgb background)
 QImage drawIcon()
 {
     QImage image(32, 32, QImage::Format_RGB32);
-    image.fill(vgaYellow);
+    image.fill(kVgaYellow);
     {
         PixelPainter p(image);
         // The bob: a rounded crown with straight sides cut at chin height.
-        p.ellipse(vgaBlack, vgaMaroon, QRect(4, 2, 24, 22));
-        p.rect(vgaBlack, vgaMaroon, QRect(4, 12, 24, 13));
-        p.fill(vgaMaroon, QRect(5, 11, 22, 3));
+        p.ellipse(kVgaBlack, kVgaMaroon, QRect(4, 2, 24, 22));
+        p.rect(kVgaBlack, kVgaMaroon, QRect(4, 12, 24, 13));
+        p.fill(kVgaMaroon, QRect(5, 11, 22, 3));
         // The face, reaching below the hair at the chin.
-        p.ellipse(vgaBlack, vgaWhite, QRect(8, 8, 16, 21));
+        p.ellipse(kVgaBlack, kVgaWhite, QRect(8, 8, 16, 21));
         // The fringe, cut straight across the forehead.
-        p.fill(vgaMaroon, QRect(9, 8, 14, 6));
+        p.fill(kVgaMaroon, QRect(9, 8, 14, 6));
         // Eyes, cheeks and the smile.
-        p.fill(vgaBlack, QRect(12, 16, 2, 3));
-        p.fill(vgaBlack, QRect(18, 16, 2, 3));
-        p.fill(vgaRed, QRect(10, 20, 2, 1));
-        p.fill(vgaRed, QRect(20, 20, 2, 1));
-        p.pixel(vgaBlack, 12, 21);
-        p.pixel(vgaBlack, 19, 21);
-        p.line(vgaBlack, 13, 22, 18, 22);
-        p.fill(vgaRed, QRect(14, 23, 4, 1));
-        p.line(vgaBlack, 14, 24, 17, 24);
+        p.fill(kVgaBlack, QRect(12, 16, 2, 3));
+        p.fill(kVgaBlack, QRect(18, 16, 2, 3));
+        p.fill(kVgaRed, QRect(10, 20, 2, 1));
+        p.fill(kVgaRed, QRect(20, 20, 2, 1));
+        p.pixel(kVgaBlack, 12, 21);
+        p.pixel(kVgaBlack, 19, 21);
+        p.line(kVgaBlack, 13, 22, 18, 22);
+        p.fill(kVgaRed, QRect(14, 23, 4, 1));
+        p.line(kVgaBlack, 14, 24, 17, 24);
     }
     return image.convertToFormat(QImage::Format_Indexed8, AppPictures::iconPalette(),
                                  Qt::ThresholdDither | Qt::AvoidDither);
@@ -171,8 +171,8 @@ QImage drawPortrait()
 
 QList<QRgb> AppPictures::iconPalette()
 {
-    return {vgaBlack, vgaMaroon, vgaGreen, vgaOlive,  vgaNavy, vgaPurple,  vgaTeal, vgaSilver,
-            vgaGray,  vgaRed,    vgaLime,  vgaYellow, vgaBlue, vgaFuchsia, vgaAqua, vgaWhite};
+    return {kVgaBlack, kVgaMaroon, kVgaGreen, kVgaOlive,  kVgaNavy, kVgaPurple,  kVgaTeal, kVgaSilver,
+            kVgaGray,  kVgaRed,    kVgaLime,  kVgaYellow, kVgaBlue, kVgaFuchsia, kVgaAqua, kVgaWhite};
 }
 
 QImage AppPictures::iconImage()

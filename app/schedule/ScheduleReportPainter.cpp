@@ -30,7 +30,7 @@ QString qs(const std::string &text)
 
 QFont gothic(qreal points, bool bold = false)
 {
-    QFont font = GothicFont::ofPixelSize(GothicFont::WindowPixels);
+    QFont font = GothicFont::ofPixelSize(GothicFont::kWindowPixels);
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;

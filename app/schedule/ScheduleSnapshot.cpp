@@ -51,8 +51,9 @@ ScheduleReport ScheduleSnapshot::report(int year, int month, int day) const
         report.inputs = ScheduleReport::inputsOf(result.periodUnit == PeriodUnit::Years, principalText,
                                                  rateText, periodsText);
     report.dateLine = ScheduleReport::dateLineOf(year, month, day);
+    const ResultRowTexts::Row headers = ResultRowTexts::HeaderTexts(result);
     for (int c = 0; c < kGridColumns; ++c)
-        report.headers[c] = std::string(ScheduleCsv::WithoutPadding(result.headerTexts[c]));
+        report.headers[c] = std::string(ScheduleCsv::WithoutPadding(headers[c]));
     const int rows = ResultRowTexts::Count(result);
     report.rows.reserve(static_cast<size_t>(rows));
     for (int row = 1; row <= rows; ++row)

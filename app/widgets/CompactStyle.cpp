@@ -13,7 +13,7 @@ CompactStyle::CompactStyle(QObject *parent) : QProxyStyle()
 int CompactStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
 {
     if (metric == PM_RadioButtonLabelSpacing)
-        return RadioLabelSpacing;
+        return kRadioLabelSpacing;
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
@@ -25,10 +25,10 @@ QRect CompactStyle::subControlRect(ComplexControl control, const QStyleOptionCom
         constexpr int frame = 2;
         QRect rect;
         if (part == SC_ComboBoxArrow)
-            rect = QRect(box.right() - DropDownWidth - frame + 1, box.top() + frame, DropDownWidth,
+            rect = QRect(box.right() - kDropDownWidth - frame + 1, box.top() + frame, kDropDownWidth,
                          box.height() - 2 * frame);
         else if (part == SC_ComboBoxEditField)
-            rect = QRect(box.left() + 1, box.top() + frame, box.width() - DropDownWidth - frame - 1,
+            rect = QRect(box.left() + 1, box.top() + frame, box.width() - kDropDownWidth - frame - 1,
                          box.height() - 2 * frame);
         if (rect.isValid())
             return visualRect(option->direction, box, rect);

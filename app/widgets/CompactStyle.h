@@ -1,7 +1,7 @@
-// The platform style with the narrower parts of the classic Windows look, for
-// the controls whose designed sizes leave no room for wider ones: the date
-// pickers' drop-down button and the radio buttons' label spacing.  Without
-// it the Japanese Gothic text is cut off ("2026/12/1", "複利年金現").
+// The platform style with narrower parts where the window's fixed control
+// sizes leave no room for the style's own: the date pickers' drop-down button
+// and the radio buttons' label spacing.  Without it the Japanese Gothic text
+// is cut off ("2026/12/1", "複利年金現").
 #pragma once
 
 #include <QProxyStyle>
@@ -11,8 +11,8 @@ namespace kalvio {
 class CompactStyle : public QProxyStyle {
     Q_OBJECT
 public:
-    static constexpr int DropDownWidth = 12;
-    static constexpr int RadioLabelSpacing = 3;
+    static constexpr int kDropDownWidth = 12;
+    static constexpr int kRadioLabelSpacing = 3;
 
     // Owned by the parent object.
     explicit CompactStyle(QObject *parent);

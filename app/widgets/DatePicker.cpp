@@ -19,10 +19,10 @@ namespace kalvio {
 
 namespace {
 
-// The window's Gothic face sets its digits 0.6 em apart, wider than the
-// platform's own face for which the 87-pixel picker was designed; one pixel
-// less between the characters keeps "2026/12/28" clear of the arrow.
-constexpr qreal LetterSpacing = -1.0;
+// The window's Gothic face sets its digits 0.6 em apart, too wide for the
+// 87-pixel picker; one pixel less between the characters keeps "2026/12/28"
+// clear of the arrow.
+constexpr qreal kLetterSpacing = -1.0;
 
 } // namespace
 
@@ -34,7 +34,7 @@ DatePicker::DatePicker(QWidget *parent) : QDateEdit(parent)
     setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
     // Only the spacing is the picker's own; face and size come from the window.
     QFont spacing;
-    spacing.setLetterSpacing(QFont::AbsoluteSpacing, LetterSpacing);
+    spacing.setLetterSpacing(QFont::AbsoluteSpacing, kLetterSpacing);
     setFont(spacing);
     // No focus from the wheel: turning it over the window must not change a date.
     setFocusPolicy(Qt::StrongFocus);

@@ -3,7 +3,7 @@
 // after the picked date is in the field.  It behaves as the platform's date
 // picker does for the keyboard: one Tab stop, Left and Right between the
 // year, month and day, F4 or Alt+Down for the calendar; the wheel turns a
-// date only in the focused picker; every date shows whole in the designed
+// date only in the focused picker; every date shows whole in the picker's
 // 87 pixels.
 #pragma once
 

@@ -1,6 +1,7 @@
-// Enter and the keypad's Enter press the focused push button, as Space does,
-// the way buttons answer the keyboard on the platform the window comes from.
-// The buttons stay plain (not default buttons): only the focused one reacts.
+// Enter and the keypad's Enter press the focused push button, as Space does
+// and as buttons answer Enter on Windows, so a user who moves through the
+// window with Tab presses any button with either key.  The buttons stay plain
+// (not default buttons): only the focused one reacts.
 #pragma once
 
 #include <QObject>

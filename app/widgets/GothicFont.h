@@ -8,8 +8,8 @@ namespace kalvio {
 
 class GothicFont {
 public:
-    static constexpr int WindowPixels = 12; // captions, labels, buttons
-    static constexpr int EntryPixels = 15;  // inputs, totals, grid
+    static constexpr int kWindowPixels = 12; // captions, labels, buttons
+    static constexpr int kEntryPixels = 15;  // inputs, totals, grid
 
     static QFont ofPixelSize(int pixels);
 };

@@ -363,7 +363,7 @@ void MainWindow::drawGridCell(QPainter &canvas, int column, int row, const QRect
     // Text wider than the cell shows what fits with an ellipsis where it is
     // cut; its tooltip has the whole text.
     const bool rightAligned = ResultGridView::rightAligned(column, row);
-    const QString text = ResultGridView::fittedText(canvas.fontMetrics(), resultGrid_->Cells(column, row),
+    const QString text = ResultGridView::fittedText(canvas.fontMetrics(), resultGrid_->cellText(column, row),
                                                     textRect.width(), rightAligned);
     const int horizontal = rightAligned ? Qt::AlignRight : Qt::AlignHCenter;
     canvas.save();

@@ -81,7 +81,7 @@ void MainWindow::createControls()
 {
     setWindowTitle(caption());
     setWindowIcon(AppPictures::windowIcon());
-    setFont(GothicFont::ofPixelSize(GothicFont::WindowPixels));
+    setFont(GothicFont::ofPixelSize(GothicFont::kWindowPixels));
     QPalette background = palette();
     background.setColor(QPalette::Window, background.color(QPalette::Button));
     setPalette(background);
@@ -97,7 +97,7 @@ void MainWindow::createControls()
     createDayCount();
 
     resultGrid_ = place(new ResultGridView(this), "StringGrid1", 0, 112, 627, 213);
-    resultGrid_->setFont(GothicFont::ofPixelSize(GothicFont::EntryPixels));
+    resultGrid_->setFont(GothicFont::ofPixelSize(GothicFont::kEntryPixels));
     gridMenu_ = new ResultGridMenu(*resultGrid_);
 
     auto *compact = new CompactStyle(this);
@@ -137,7 +137,7 @@ void MainWindow::createInputs()
         auto *edit = place(new NValEdit(this), entry.name, 64, entry.top, 129, 23);
         edit->beginLoading();
         edit->setServices(&services_);
-        edit->setFont(GothicFont::ofPixelSize(GothicFont::EntryPixels));
+        edit->setFont(GothicFont::ofPixelSize(GothicFont::kEntryPixels));
         edit->setMaxDigits(entry.maxDigits);
         edit->setPrmtNegative(false);
         edit->setFixDecimal(entry.fixDecimal);
@@ -268,7 +268,7 @@ void MainWindow::createTotals()
         auto *label = new NValLabel(totalsBox_);
         label->beginLoading();
         place(label, total.name, total.left, 16, total.width, 23);
-        label->setFont(GothicFont::ofPixelSize(GothicFont::EntryPixels));
+        label->setFont(GothicFont::ofPixelSize(GothicFont::kEntryPixels));
         label->setFixDecimal(TotalsLabelStyle::FixDecimal);
         label->setPutAComma(TotalsLabelStyle::PutAComma);
         label->setZeroDisplay(TotalsLabelStyle::ZeroDisplay);

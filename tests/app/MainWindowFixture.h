@@ -26,8 +26,8 @@ namespace kalvio {
 
 class MainWindowFixture : public ::testing::Test {
 protected:
-    QString executablePath() const { return dir.filePath(QStringLiteral("kalvio")); }
-    QString settingsPath() const { return dir.filePath(QStringLiteral("Kalvio.ini")); }
+    QString executablePath() const { return dir_.filePath(QStringLiteral("kalvio")); }
+    QString settingsPath() const { return dir_.filePath(QStringLiteral("Kalvio.ini")); }
 
     void writeSettings(const QByteArray &content) const
     {
@@ -44,24 +44,24 @@ protected:
 
     MainWindow &create()
     {
-        form = std::make_unique<MainWindow>(services, executablePath());
-        return *form;
+        form_ = std::make_unique<MainWindow>(services_, executablePath());
+        return *form_;
     }
 
     // Shown, activated (the start state is set) and painted.
     MainWindow &createShown()
     {
         create();
-        form->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return form->activationDone(); }, 5000));
+        form_->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return form_->activationDone(); }, 5000));
         QApplication::processEvents();
-        return *form;
+        return *form_;
     }
 
     template <class W> W *child(const char *name) const
     {
-        W *widget = form->findChild<W *>(QString::fromLatin1(name));
+        W *widget = form_->findChild<W *>(QString::fromLatin1(name));
         EXPECT_NE(widget, nullptr) << name;
         return widget;
     }
@@ -77,7 +77,7 @@ protected:
     {
         return child<DatePicker>(("DateTimePicker" + std::to_string(n)).c_str());
     }
-    QString cell(int col, int row) const { return grid()->Cells(col, row); }
+    QString cell(int col, int row) const { return grid()->cellText(col, row); }
 
     void click(QAbstractButton *target) const
     {
@@ -119,9 +119,9 @@ protected:
         return texts.join(QLatin1Char('|'));
     }
 
-    QTemporaryDir dir;
-    FakeAppServices services;
-    std::unique_ptr<MainWindow> form;
+    QTemporaryDir dir_;
+    FakeAppServices services_;
+    std::unique_ptr<MainWindow> form_;
 };
 
 } // namespace kalvio

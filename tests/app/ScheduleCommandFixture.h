@@ -14,9 +14,9 @@
 #include <array>
 #include <string>
 
+#include "EngineTestSupport.h"
 #include "app/grid/ResultGridMenu.h"
 #include "engine/RunCalculation.h"
-#include "EngineTestSupport.h"
 
 namespace kalvio {
 
@@ -86,12 +86,12 @@ protected:
     void SetUp() override
     {
         createShown();
-        ASSERT_TRUE(saveDir.isValid());
+        ASSERT_TRUE(saveDir_.isValid());
     }
 
-    void TearDown() override { chmod(QFile::encodeName(saveDir.path()).constData(), 0700); }
+    void TearDown() override { chmod(QFile::encodeName(saveDir_.path()).constData(), 0700); }
 
-    ResultGridMenu *menu() const { return form->findChild<ResultGridMenu *>(); }
+    ResultGridMenu *menu() const { return form_->findChild<ResultGridMenu *>(); }
 
     // As a user does it: the period unit, the mode, the three fields, the button.
     void calculate(const Request &r)
@@ -102,7 +102,7 @@ protected:
         edit(2)->setValue(Extended(r.rate));
         edit(3)->setValue(r.periods);
         click(button("Button1"));
-        services.messages.clear();
+        services_.messages.clear();
     }
 
     static CalcResult resultOf(const Request &r)
@@ -111,14 +111,14 @@ protected:
                                             r.months ? test::kMonths : test::kYears));
     }
 
-    QString savePath(const QString &name) const { return saveDir.filePath(name); }
+    QString savePath(const QString &name) const { return saveDir_.filePath(name); }
 
     QStringList saved() const
     {
-        return QDir(saveDir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+        return QDir(saveDir_.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     }
 
-    QTemporaryDir saveDir;
+    QTemporaryDir saveDir_;
 };
 
 } // namespace kalvio

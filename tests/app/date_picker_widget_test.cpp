@@ -23,16 +23,16 @@ class DatePickerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        window.resize(300, 120);
-        first = new DatePicker(&window);
-        second = new DatePicker(&window);
-        first->setGeometry(6, 16, 87, 20);
-        second->setGeometry(6, 40, 87, 20);
-        first->setDate(QDate(2026, 12, 12));
-        second->setDate(QDate(2026, 12, 12));
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        first->setFocus(Qt::TabFocusReason);
+        window_.resize(300, 120);
+        first_ = new DatePicker(&window_);
+        second_ = new DatePicker(&window_);
+        first_->setGeometry(6, 16, 87, 20);
+        second_->setGeometry(6, 40, 87, 20);
+        first_->setDate(QDate(2026, 12, 12));
+        second_->setDate(QDate(2026, 12, 12));
+        window_.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+        first_->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
     }
 
@@ -47,16 +47,16 @@ protected:
         return picker.calendarPopup() && picker.calendarPopup()->isVisible();
     }
 
-    QWidget window;
-    DatePicker *first = nullptr;
-    DatePicker *second = nullptr;
+    QWidget window_;
+    DatePicker *first_ = nullptr;
+    DatePicker *second_ = nullptr;
 };
 
 TEST_F(DatePickerTest, TheCalendarReadsAsAJapaneseOne)
 {
-    first->openCalendar();
-    ASSERT_TRUE(calendarOpen(*first));
-    QCalendarWidget *calendar = first->calendarWidget();
+    first_->openCalendar();
+    ASSERT_TRUE(calendarOpen(*first_));
+    QCalendarWidget *calendar = first_->calendarWidget();
     EXPECT_EQ(calendar->firstDayOfWeek(), Qt::Sunday);
     EXPECT_EQ(calendar->verticalHeaderFormat(), QCalendarWidget::NoVerticalHeader);
 
@@ -90,7 +90,7 @@ TEST_F(DatePickerTest, TheCalendarReadsAsAJapaneseOne)
     EXPECT_EQ(calendar->yearShown(), 2030);
     EXPECT_EQ(year->text() + month->text(), QStringLiteral("2030年1月"));
     // The field itself stays in the short format.
-    EXPECT_EQ(first->text(), QStringLiteral("2026/12/12"));
+    EXPECT_EQ(first_->text(), QStringLiteral("2026/12/12"));
 }
 
 struct OpenKey {
@@ -104,30 +104,30 @@ class DatePickerOpenKey : public DatePickerTest, public ::testing::WithParamInte
 // Each close reports once, and the date is the one the keys left.
 TEST_P(DatePickerOpenKey, OpensTheCalendarWithoutChangingTheDate)
 {
-    QSignalSpy closes(second, &DatePicker::closeUp);
-    second->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(second, GetParam().key, GetParam().modifiers);
-    ASSERT_TRUE(calendarOpen(*second));
-    EXPECT_EQ(second->date(), QDate(2026, 12, 12));
+    QSignalSpy closes(second_, &DatePicker::closeUp);
+    second_->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(second_, GetParam().key, GetParam().modifiers);
+    ASSERT_TRUE(calendarOpen(*second_));
+    EXPECT_EQ(second_->date(), QDate(2026, 12, 12));
     EXPECT_EQ(closes.count(), 0);
 
-    QTest::keyClick(calendarKeys(*second), Qt::Key_Escape);
-    EXPECT_FALSE(calendarOpen(*second));
+    QTest::keyClick(calendarKeys(*second_), Qt::Key_Escape);
+    EXPECT_FALSE(calendarOpen(*second_));
     EXPECT_EQ(closes.count(), 1);
-    EXPECT_EQ(second->date(), QDate(2026, 12, 12));
+    EXPECT_EQ(second_->date(), QDate(2026, 12, 12));
 
     // Enter takes the day the arrow keys moved to.
-    QTest::keyClick(second, GetParam().key, GetParam().modifiers);
-    ASSERT_TRUE(calendarOpen(*second));
-    QTest::keyClick(calendarKeys(*second), Qt::Key_Right);
-    QTest::keyClick(calendarKeys(*second), Qt::Key_Return);
-    EXPECT_FALSE(calendarOpen(*second));
+    QTest::keyClick(second_, GetParam().key, GetParam().modifiers);
+    ASSERT_TRUE(calendarOpen(*second_));
+    QTest::keyClick(calendarKeys(*second_), Qt::Key_Right);
+    QTest::keyClick(calendarKeys(*second_), Qt::Key_Return);
+    EXPECT_FALSE(calendarOpen(*second_));
     EXPECT_EQ(closes.count(), 2);
-    EXPECT_EQ(second->date(), QDate(2026, 12, 13));
+    EXPECT_EQ(second_->date(), QDate(2026, 12, 13));
 
-    QTest::keyClick(second, GetParam().key, GetParam().modifiers);
-    QTest::keyClick(calendarKeys(*second), Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_FALSE(calendarOpen(*second));
+    QTest::keyClick(second_, GetParam().key, GetParam().modifiers);
+    QTest::keyClick(calendarKeys(*second_), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_FALSE(calendarOpen(*second_));
     EXPECT_EQ(closes.count(), 3);
 }
 
@@ -138,32 +138,32 @@ INSTANTIATE_TEST_SUITE_P(Keys, DatePickerOpenKey,
 
 TEST_F(DatePickerTest, TabLeavesThePickerAtOnceAndBacktabComesBack)
 {
-    QTest::keyClick(first, Qt::Key_Tab);
-    EXPECT_TRUE(second->hasFocus());
-    QTest::keyClick(second, Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_TRUE(first->hasFocus());
+    QTest::keyClick(first_, Qt::Key_Tab);
+    EXPECT_TRUE(second_->hasFocus());
+    QTest::keyClick(second_, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(first_->hasFocus());
 }
 
 TEST_F(DatePickerTest, LeftAndRightMoveBetweenYearMonthAndDay)
 {
-    first->setFocus(Qt::TabFocusReason);
-    first->setCurrentSection(QDateTimeEdit::YearSection);
+    first_->setFocus(Qt::TabFocusReason);
+    first_->setCurrentSection(QDateTimeEdit::YearSection);
     const QDateTimeEdit::Section expected[] = {QDateTimeEdit::MonthSection, QDateTimeEdit::DaySection,
                                                QDateTimeEdit::DaySection};
     for (QDateTimeEdit::Section section : expected) {
-        QTest::keyClick(first, Qt::Key_Right);
-        EXPECT_EQ(first->currentSection(), section);
+        QTest::keyClick(first_, Qt::Key_Right);
+        EXPECT_EQ(first_->currentSection(), section);
     }
-    QTest::keyClick(first, Qt::Key_Left);
-    QTest::keyClick(first, Qt::Key_Left);
-    QTest::keyClick(first, Qt::Key_Left);
-    EXPECT_EQ(first->currentSection(), QDateTimeEdit::YearSection);
+    QTest::keyClick(first_, Qt::Key_Left);
+    QTest::keyClick(first_, Qt::Key_Left);
+    QTest::keyClick(first_, Qt::Key_Left);
+    EXPECT_EQ(first_->currentSection(), QDateTimeEdit::YearSection);
     // Up and Down then turn the part the arrows chose.
-    QTest::keyClick(first, Qt::Key_Up);
-    QTest::keyClick(first, Qt::Key_Right);
-    QTest::keyClick(first, Qt::Key_Down);
-    EXPECT_EQ(first->date(), QDate(2027, 11, 12));
-    EXPECT_EQ(first->text(), QStringLiteral("2027/11/12"));
+    QTest::keyClick(first_, Qt::Key_Up);
+    QTest::keyClick(first_, Qt::Key_Right);
+    QTest::keyClick(first_, Qt::Key_Down);
+    EXPECT_EQ(first_->date(), QDate(2027, 11, 12));
+    EXPECT_EQ(first_->text(), QStringLiteral("2027/11/12"));
 }
 
 void turnWheel(QWidget *target, int notches)
@@ -176,12 +176,12 @@ void turnWheel(QWidget *target, int notches)
 
 TEST_F(DatePickerTest, TheWheelTurnsOnlyTheFocusedPicker)
 {
-    ASSERT_TRUE(first->hasFocus());
-    turnWheel(second, 1);
-    EXPECT_EQ(second->date(), QDate(2026, 12, 12));
-    EXPECT_TRUE(first->hasFocus());
-    turnWheel(first, 1);
-    EXPECT_NE(first->date(), QDate(2026, 12, 12));
+    ASSERT_TRUE(first_->hasFocus());
+    turnWheel(second_, 1);
+    EXPECT_EQ(second_->date(), QDate(2026, 12, 12));
+    EXPECT_TRUE(first_->hasFocus());
+    turnWheel(first_, 1);
+    EXPECT_NE(first_->date(), QDate(2026, 12, 12));
 }
 
 } // namespace

@@ -14,7 +14,7 @@ class GridMenuTest : public MainWindowFixture {
 protected:
     ResultGridMenu *menu() const
     {
-        auto *found = form->findChild<ResultGridMenu *>();
+        auto *found = form_->findChild<ResultGridMenu *>();
         EXPECT_NE(found, nullptr);
         return found;
     }
@@ -75,13 +75,13 @@ TEST_F(GridMenuTest, ScheduleItemsFollowCalculateAndClear)
 TEST_F(GridMenuTest, DisabledItemsDoNothing)
 {
     createShown();
-    services.clipboard = QStringLiteral("kept");
+    services_.clipboard = QStringLiteral("kept");
     for (QAction *item : scheduleItems())
         item->trigger();
-    EXPECT_EQ(services.clipboard, QStringLiteral("kept"));
-    EXPECT_TRUE(services.saveDialogs.empty());
-    EXPECT_EQ(services.printerSetupCalls, 0);
-    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(services_.clipboard, QStringLiteral("kept"));
+    EXPECT_TRUE(services_.saveDialogs.empty());
+    EXPECT_EQ(services_.printerSetupCalls, 0);
+    EXPECT_TRUE(services_.messages.empty());
 }
 
 struct OpenCase {

@@ -1,8 +1,8 @@
 // The calculate button, the copy button and the clear button on the real window.
 #include "MainWindowFixture.h"
 
-#include "resulttext/GridText.h"
 #include "engine/RunCalculation.h"
+#include "resulttext/GridText.h"
 
 namespace kalvio {
 namespace {
@@ -29,8 +29,8 @@ protected:
 
     QStringList clipboardLines() const
     {
-        EXPECT_TRUE(services.clipboard.has_value());
-        QString text = services.clipboard.value_or(QString());
+        EXPECT_TRUE(services_.clipboard.has_value());
+        QString text = services_.clipboard.value_or(QString());
         EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n")));
         QStringList lines = text.split(QStringLiteral("\r\n"));
         lines.removeLast();
@@ -46,7 +46,7 @@ TEST_F(CalculateTest, TypicalRequestTypedKeyByKeyFillsGridAndTotals)
     EXPECT_EQ(edit(1)->text(), QStringLiteral("1,000,000"));
     click(button("Button1"));
 
-    EXPECT_TRUE(services.messages.empty());
+    EXPECT_TRUE(services_.messages.empty());
     EXPECT_EQ(rowText(0), QStringLiteral("年|　　元本返済額|　　利息支払額|　　合計支払額|　　　　残元本"));
     EXPECT_EQ(rowText(1), QStringLiteral("1|87,231|30,000|117,231|912,769"));
     EXPECT_EQ(rowText(10), QStringLiteral("10|113,816|3,414|117,231|0"));
@@ -72,7 +72,7 @@ TEST_F(CalculateTest, MissingAmountsAreAnnouncedOnceBeforeAnythingIsApplied)
 {
     createShown();
     bool checked = false;
-    services.onMessage = [&](const FakeAppServices::Message &) {
+    services_.onMessage = [&](const FakeAppServices::Message &) {
         // While the box is up, the request has changed nothing yet.
         EXPECT_EQ(edit(1)->Value(), 0);
         EXPECT_EQ(edit(1)->text(), QStringLiteral("0"));
@@ -82,11 +82,11 @@ TEST_F(CalculateTest, MissingAmountsAreAnnouncedOnceBeforeAnythingIsApplied)
         checked = true;
     };
     click(button("Button1"));
-    services.onMessage = nullptr;
+    services_.onMessage = nullptr;
 
-    ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_EQ(services.messages[0].kind, FakeAppServices::Kind::Information);
-    EXPECT_EQ(services.messages[0].text, kMissing);
+    ASSERT_EQ(services_.messages.size(), 1u);
+    EXPECT_EQ(services_.messages[0].kind, FakeAppServices::Kind::Information);
+    EXPECT_EQ(services_.messages[0].text, kMissing);
     EXPECT_TRUE(checked);
     // The dummies went back into the fields and computed the table.
     EXPECT_EQ(edit(1)->text(), QStringLiteral("1,000,000"));
@@ -102,8 +102,8 @@ TEST_F(CalculateTest, OnlyTheMissingAmountIsReplaced)
     edit(2)->setValue(5);
     edit(3)->setValue(2);
     click(button("Button1"));
-    ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_EQ(services.messages[0].text, kMissing);
+    ASSERT_EQ(services_.messages.size(), 1u);
+    EXPECT_EQ(services_.messages[0].text, kMissing);
     EXPECT_EQ(edit(1)->text(), QStringLiteral("1,000,000"));
     EXPECT_EQ(edit(2)->Value(), 5);
     EXPECT_EQ(edit(3)->Value(), 2);
@@ -118,7 +118,7 @@ TEST_F(CalculateTest, MonthsUseTheMonthCornerAndCountAllPeriods)
     edit(2)->setValue(3);
     edit(3)->setValue(120);
     click(button("Button1"));
-    EXPECT_TRUE(services.messages.empty());
+    EXPECT_TRUE(services_.messages.empty());
     EXPECT_EQ(cell(0, 0), QStringLiteral("月"));
     EXPECT_EQ(cell(0, 100), QStringLiteral("100"));
     EXPECT_EQ(rowText(101), QStringLiteral("||||"));
@@ -134,7 +134,7 @@ TEST_F(CalculateTest, CopyBeforeAnyCalculationGives102EmptyLines)
     ASSERT_EQ(lines.size(), 102);
     for (const QString &line : lines)
         EXPECT_EQ(line + QStringLiteral("\r\n"), kEmptyLine);
-    EXPECT_TRUE(services.messages.empty());
+    EXPECT_TRUE(services_.messages.empty());
 }
 
 TEST_F(CalculateTest, CopyAfterACalculationGivesTheTableAsDisplayed)
@@ -153,7 +153,7 @@ TEST_F(CalculateTest, CopyAfterACalculationGivesTheTableAsDisplayed)
     for (int i = 11; i < 102; ++i)
         EXPECT_EQ(lines[i] + QStringLiteral("\r\n"), kEmptyLine) << i;
     EXPECT_EQ(rowText(1), before);
-    EXPECT_TRUE(services.messages.empty());
+    EXPECT_TRUE(services_.messages.empty());
 }
 
 TEST_F(CalculateTest, EraYearsNeedNoAmountsAndCopyStartsWithATab)
@@ -161,7 +161,7 @@ TEST_F(CalculateTest, EraYearsNeedNoAmountsAndCopyStartsWithATab)
     createShown();
     click(radio(12));
     click(button("Button1"));
-    EXPECT_TRUE(services.messages.empty());
+    EXPECT_TRUE(services_.messages.empty());
     EXPECT_EQ(edit(1)->text(), QStringLiteral("0"));
     EXPECT_EQ(cell(0, 0), QString());
     EXPECT_FALSE(cell(0, 50).isEmpty());
@@ -191,9 +191,9 @@ TEST_F(CalculateTest, ClearEmptiesInputsPeriodRowsAndTotalsButKeepsHeadersAndMod
         ASSERT_EQ(rowText(row), QStringLiteral("||||")) << row;
     EXPECT_EQ(rowText(0), headers);
     EXPECT_EQ(totalsText(), QStringLiteral("0|0|0|0|0"));
-    EXPECT_EQ(form->selectedMode().cliWord, "gankin");
-    EXPECT_EQ(form->periodUnit(), PeriodUnit::Years);
-    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(form_->selectedMode().cliWord, "gankin");
+    EXPECT_EQ(form_->periodUnit(), PeriodUnit::Years);
+    EXPECT_TRUE(services_.messages.empty());
 }
 
 } // namespace

@@ -25,7 +25,7 @@ protected:
 
     std::vector<FakeAppServices::Message> plainMessages() const
     {
-        return services.messagesOf(FakeAppServices::Kind::Plain);
+        return services_.messagesOf(FakeAppServices::Kind::Plain);
     }
 };
 
@@ -88,7 +88,7 @@ TEST_F(CommandTest, TheFirstPickerAndTypedDatesShowNothing)
     EXPECT_TRUE(QTest::qWaitFor([popup] { return !popup->isVisible(); }, 3000));
     picker(2)->setFocus();
     QTest::keyClick(picker(2), Qt::Key_Up);
-    EXPECT_TRUE(services.messages.empty());
+    EXPECT_TRUE(services_.messages.empty());
     EXPECT_EQ(picker(1)->displayFormat(), QStringLiteral("yyyy/MM/dd"));
     picker(1)->setDate(QDate(2026, 12, 11));
     EXPECT_EQ(picker(1)->text(), QStringLiteral("2026/12/11"));
@@ -104,9 +104,9 @@ TEST_F(CommandTest, DayCountAndAboutBoxLeaveModeUnitAndDatesAlone)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([popup] { return !popup->isVisible(); }, 3000));
     click(button("BitBtn3"));
-    EXPECT_EQ(services.messages.size(), 2u);
-    EXPECT_EQ(form->selectedMode().cliWord, "hukuri");
-    EXPECT_EQ(form->periodUnit(), PeriodUnit::Years);
+    EXPECT_EQ(services_.messages.size(), 2u);
+    EXPECT_EQ(form_->selectedMode().cliWord, "hukuri");
+    EXPECT_EQ(form_->periodUnit(), PeriodUnit::Years);
     EXPECT_EQ(picker(1)->date(), QDate(2024, 1, 1));
     EXPECT_EQ(picker(2)->date(), QDate(2024, 3, 1));
 }
@@ -115,10 +115,10 @@ TEST_F(CommandTest, AboutNamesProgramVersionAndContactsButNoPerson)
 {
     createShown();
     click(button("BitBtn3"));
-    ASSERT_EQ(services.messages.size(), 1u);
-    const auto &about = services.messages[0];
+    ASSERT_EQ(services_.messages.size(), 1u);
+    const auto &about = services_.messages[0];
     EXPECT_EQ(about.kind, FakeAppServices::Kind::Information);
-    EXPECT_EQ(about.parent, form.get());
+    EXPECT_EQ(about.parent, form_.get());
     for (const char *part : {"Kalvio", "v1.9", "kalvio@kalvio.jp", "https://kalvio.jp/"})
         EXPECT_TRUE(about.text.contains(QString::fromUtf8(part))) << part;
     // The contact details in the order e-mail, author, home page; the author is the project.
@@ -134,13 +134,13 @@ TEST_F(CommandTest, HelpOpensTheBareDocumentNameAtItsContentsOnEveryPress)
     createShown();
     click(button("BitBtn1"));
     click(button("BitBtn1"));
-    ASSERT_EQ(services.helpCalls.size(), 2u);
-    for (const auto &call : services.helpCalls) {
-        EXPECT_EQ(call.parent, form.get());
+    ASSERT_EQ(services_.helpCalls.size(), 2u);
+    for (const auto &call : services_.helpCalls) {
+        EXPECT_EQ(call.parent, form_.get());
         EXPECT_EQ(call.fileName, QStringLiteral("kalvio.hlp"));
         EXPECT_EQ(call.command, QStringLiteral("contents()"));
     }
-    EXPECT_TRUE(services.messages.empty());
+    EXPECT_TRUE(services_.messages.empty());
 }
 
 TEST_F(CommandTest, PrintWritesOnePageAfterTheDialog)
@@ -151,15 +151,15 @@ TEST_F(CommandTest, PrintWritesOnePageAfterTheDialog)
     createShown();
     typeInto(edit(1), QStringLiteral("500"));
     click(button("Button1"));
-    services.messages.clear();
-    services.pdfPath = dir.filePath(QStringLiteral("window.pdf"));
+    services_.messages.clear();
+    services_.pdfPath = dir_.filePath(QStringLiteral("window.pdf"));
     click(button("BitBtn2"));
-    EXPECT_EQ(services.printerSetupCalls, 1);
-    EXPECT_TRUE(services.messages.empty());
-    ASSERT_TRUE(QFile::exists(services.pdfPath));
+    EXPECT_EQ(services_.printerSetupCalls, 1);
+    EXPECT_TRUE(services_.messages.empty());
+    ASSERT_TRUE(QFile::exists(services_.pdfPath));
 
     QProcess info;
-    info.start(pdfinfo, {services.pdfPath});
+    info.start(pdfinfo, {services_.pdfPath});
     ASSERT_TRUE(info.waitForFinished(30000));
     const QString output = QString::fromUtf8(info.readAllStandardOutput());
     EXPECT_TRUE(output.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
@@ -169,34 +169,34 @@ TEST_F(CommandTest, PrintWritesOnePageAfterTheDialog)
 TEST_F(CommandTest, PrintTellsTheDialogOfItsOnePage)
 {
     createShown();
-    services.printerSetupResult = false;
+    services_.printerSetupResult = false;
     click(button("BitBtn2"));
-    EXPECT_EQ(services.printerSetupPageCounts, std::vector<int>{1});
+    EXPECT_EQ(services_.printerSetupPageCounts, std::vector<int>{1});
 }
 
 TEST_F(CommandTest, CancelledPrinterDialogPrintsNothing)
 {
     createShown();
-    services.printerSetupResult = false;
-    services.pdfPath = dir.filePath(QStringLiteral("cancelled.pdf"));
+    services_.printerSetupResult = false;
+    services_.pdfPath = dir_.filePath(QStringLiteral("cancelled.pdf"));
     click(button("BitBtn2"));
-    EXPECT_EQ(services.printerSetupCalls, 1);
-    EXPECT_FALSE(QFile::exists(services.pdfPath));
-    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(services_.printerSetupCalls, 1);
+    EXPECT_FALSE(QFile::exists(services_.pdfPath));
+    EXPECT_TRUE(services_.messages.empty());
 }
 
 TEST_F(CommandTest, APrintingFailureIsShownAndTheWindowGoesOn)
 {
     createShown();
-    services.pdfPath = dir.filePath(QStringLiteral("no such folder/window.pdf"));
+    services_.pdfPath = dir_.filePath(QStringLiteral("no such folder/window.pdf"));
     click(button("BitBtn2"));
-    const auto errors = services.messagesOf(FakeAppServices::Kind::Error);
+    const auto errors = services_.messagesOf(FakeAppServices::Kind::Error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].caption, QStringLiteral("Kalvio"));
     EXPECT_FALSE(errors[0].text.isEmpty());
-    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form_->isVisible());
 
-    services.messages.clear();
+    services_.messages.clear();
     click(button("Button1"));
     EXPECT_EQ(total(1)->text(), QStringLiteral("10"));
 }

@@ -23,20 +23,20 @@ class HelpButtonTest : public ::testing::Test {
 protected:
     HelpWindow *pressHelp()
     {
-        services = std::make_unique<QtAppServices>(dir.path());
-        form = std::make_unique<MainWindow>(*services, dir.filePath(QStringLiteral("kalvio")));
-        form->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        auto *help = form->findChild<QPushButton *>(QStringLiteral("BitBtn1"));
+        services_ = std::make_unique<QtAppServices>(dir_.path());
+        form_ = std::make_unique<MainWindow>(*services_, dir_.filePath(QStringLiteral("kalvio")));
+        form_->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+        auto *help = form_->findChild<QPushButton *>(QStringLiteral("BitBtn1"));
         EXPECT_NE(help, nullptr);
         QTest::mouseClick(help, Qt::LeftButton);
         QApplication::processEvents();
-        return form->findChild<HelpWindow *>();
+        return form_->findChild<HelpWindow *>();
     }
 
-    QTemporaryDir dir;
-    std::unique_ptr<QtAppServices> services;
-    std::unique_ptr<MainWindow> form;
+    QTemporaryDir dir_;
+    std::unique_ptr<QtAppServices> services_;
+    std::unique_ptr<MainWindow> form_;
 };
 
 TEST_F(HelpButtonTest, OpensTheDocumentBesideTheProgram)
@@ -44,12 +44,12 @@ TEST_F(HelpButtonTest, OpensTheDocumentBesideTheProgram)
     const QString source = QStringLiteral(KALVIO_SOURCE_DIR "/app/resources/help/kalvio.hlp");
     if (!QFile::exists(source))
         GTEST_SKIP() << "the help document is not in the source tree";
-    ASSERT_TRUE(QFile::copy(source, dir.filePath(QStringLiteral("kalvio.hlp"))));
+    ASSERT_TRUE(QFile::copy(source, dir_.filePath(QStringLiteral("kalvio.hlp"))));
     HelpWindow *window = pressHelp();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(window->hasDocument());
-    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form_->isVisible());
 }
 
 TEST_F(HelpButtonTest, AMissingDocumentIsReportedInTheHelpWindowOnly)
@@ -62,7 +62,7 @@ TEST_F(HelpButtonTest, AMissingDocumentIsReportedInTheHelpWindowOnly)
     // No box of the main window's own: only the help window came up.
     for (QWidget *top : QApplication::topLevelWidgets()) {
         if (top->isVisible()) {
-            EXPECT_TRUE(top == form.get() || top == window) << top->metaObject()->className();
+            EXPECT_TRUE(top == form_.get() || top == window) << top->metaObject()->className();
         }
     }
 }

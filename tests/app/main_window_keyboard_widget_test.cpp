@@ -62,10 +62,10 @@ TEST_F(KeyboardTest, TabLandsOnTheSelectedModeAndSpaceThereChangesNothing)
     press(Qt::Key_Tab);
     ASSERT_EQ(focused(), radio(7));
     press(Qt::Key_Space);
-    EXPECT_EQ(form->selectedMode().cliWord, "hukuri");
+    EXPECT_EQ(form_->selectedMode().cliWord, "hukuri");
     // The arrows move the selection, and the stop goes with it.
     press(Qt::Key_Down);
-    EXPECT_EQ(form->selectedMode().cliWord, "tanri");
+    EXPECT_EQ(form_->selectedMode().cliWord, "tanri");
     EXPECT_TRUE(tabRound().contains(QStringLiteral("RadioButton8")));
 }
 
@@ -82,7 +82,7 @@ TEST_P(EnterOnButton, PressesIt)
 {
     const auto &[c, keypad] = GetParam();
     createShown();
-    services.printerSetupResult = false;
+    services_.printerSetupResult = false;
     typeInto(edit(1), QStringLiteral("1000000"));
     typeInto(edit(2), QStringLiteral("3"));
     typeInto(edit(3), QStringLiteral("10"));
@@ -93,7 +93,7 @@ TEST_P(EnterOnButton, PressesIt)
         press(Qt::Key_Enter, Qt::KeypadModifier);
     else
         press(Qt::Key_Return);
-    EXPECT_TRUE(c.ran(services, cell(1, 1))) << c.button;
+    EXPECT_TRUE(c.ran(services_, cell(1, 1))) << c.button;
     EXPECT_EQ(focused(), button(c.button)); // Enter presses; it does not move on
 }
 
@@ -123,19 +123,19 @@ TEST_F(KeyboardTest, TheDayCountFromTheKeyboard)
     ASSERT_EQ(focused(), picker(2));
     press(Qt::Key_F4);
     ASSERT_TRUE(picker(2)->calendarPopup() && picker(2)->calendarPopup()->isVisible());
-    EXPECT_TRUE(services.messages.empty()); // nothing before the calendar closes
+    EXPECT_TRUE(services_.messages.empty()); // nothing before the calendar closes
     QWidget *calendarKeys = picker(2)->calendarWidget()->findChild<QTableView *>();
     ASSERT_NE(calendarKeys, nullptr);
     QTest::keyClick(calendarKeys, Qt::Key_Escape);
-    ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_EQ(services.messages[0].kind, FakeAppServices::Kind::Plain);
-    EXPECT_EQ(services.messages[0].text, QStringLiteral("日数は60日です"));
+    ASSERT_EQ(services_.messages.size(), 1u);
+    EXPECT_EQ(services_.messages[0].kind, FakeAppServices::Kind::Plain);
+    EXPECT_EQ(services_.messages[0].text, QStringLiteral("日数は60日です"));
 
     press(Qt::Key_Down, Qt::AltModifier);
     QTest::keyClick(calendarKeys, Qt::Key_Left);
     QTest::keyClick(calendarKeys, Qt::Key_Return);
-    ASSERT_EQ(services.messages.size(), 2u);
-    EXPECT_EQ(services.messages[1].text, QStringLiteral("日数は59日です"));
+    ASSERT_EQ(services_.messages.size(), 2u);
+    EXPECT_EQ(services_.messages[1].text, QStringLiteral("日数は59日です"));
 }
 
 TEST_F(KeyboardTest, TheGridIgnoresTypedCharacters)

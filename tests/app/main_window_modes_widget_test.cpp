@@ -20,17 +20,24 @@ TEST_P(ModeClickTest, ClickingAModeSetsItsKeyAndNothingElse)
     createShown();
     click(radio(GetParam().button));
     EXPECT_TRUE(radio(GetParam().button)->isChecked());
-    EXPECT_EQ(form->selectedMode().cliWord, GetParam().key);
-    EXPECT_EQ(form->periodUnit(), PeriodUnit::Years);
-    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(form_->selectedMode().cliWord, GetParam().key);
+    EXPECT_EQ(form_->periodUnit(), PeriodUnit::Years);
+    EXPECT_TRUE(services_.messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ModeClickTest,
-                         ::testing::Values(ModeButton{3, "ganri"}, ModeButton{4, "gankin"},
-                                           ModeButton{5, "nenkin"}, ModeButton{6, "teiki"},
-                                           ModeButton{7, "hukuri"}, ModeButton{8, "tanri"},
-                                           ModeButton{9, "hukurigenka"}, ModeButton{10, "nenkingenka"},
-                                           ModeButton{11, "tanrigenka"}, ModeButton{12, "seireki"}));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Modes, ModeClickTest, ::testing::Values(
+    ModeButton{3, "ganri"},
+    ModeButton{4, "gankin"},
+    ModeButton{5, "nenkin"},
+    ModeButton{6, "teiki"},
+    ModeButton{7, "hukuri"},
+    ModeButton{8, "tanri"},
+    ModeButton{9, "hukurigenka"},
+    ModeButton{10, "nenkingenka"},
+    ModeButton{11, "tanrigenka"},
+    ModeButton{12, "seireki"}));
+// clang-format on
 
 using ModeTest = MainWindowFixture;
 
@@ -40,18 +47,18 @@ TEST_F(ModeTest, ArrowKeysInsideTheGroupMoveTheSelectionAndItsHandlerFollows)
     radio(3)->setFocus();
     QTest::keyClick(radio(3), Qt::Key_Down);
     EXPECT_TRUE(radio(4)->isChecked());
-    EXPECT_EQ(form->selectedMode().cliWord, "gankin");
+    EXPECT_EQ(form_->selectedMode().cliWord, "gankin");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     EXPECT_TRUE(radio(8)->isChecked());
-    EXPECT_EQ(form->selectedMode().cliWord, "tanri");
+    EXPECT_EQ(form_->selectedMode().cliWord, "tanri");
 
     radio(1)->setFocus();
     QTest::keyClick(radio(1), Qt::Key_Down);
     EXPECT_TRUE(radio(2)->isChecked());
-    EXPECT_EQ(form->periodUnit(), PeriodUnit::Months);
+    EXPECT_EQ(form_->periodUnit(), PeriodUnit::Months);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     EXPECT_TRUE(radio(1)->isChecked());
-    EXPECT_EQ(form->periodUnit(), PeriodUnit::Years);
+    EXPECT_EQ(form_->periodUnit(), PeriodUnit::Years);
 }
 
 // Text strokes in a strong red (anti-aliasing blends their edges).
@@ -71,20 +78,20 @@ TEST_F(ModeTest, MonthsShowTheRedMonthLabelAndYearsBringTheYearLabelBack)
     createShown();
     auto *years = child<QLabel>("Label3");
     auto *months = child<QLabel>("Label4");
-    EXPECT_FALSE(hasRedInk(form->grab(years->geometry()).toImage()));
+    EXPECT_FALSE(hasRedInk(form_->grab(years->geometry()).toImage()));
 
     click(radio(2));
-    EXPECT_EQ(form->periodUnit(), PeriodUnit::Months);
+    EXPECT_EQ(form_->periodUnit(), PeriodUnit::Months);
     EXPECT_TRUE(months->isVisible());
     EXPECT_FALSE(years->isVisible());
     EXPECT_EQ(months->text(), QStringLiteral("期間 （月）"));
-    EXPECT_TRUE(hasRedInk(form->grab(months->geometry()).toImage()));
+    EXPECT_TRUE(hasRedInk(form_->grab(months->geometry()).toImage()));
 
     click(radio(1));
-    EXPECT_EQ(form->periodUnit(), PeriodUnit::Years);
+    EXPECT_EQ(form_->periodUnit(), PeriodUnit::Years);
     EXPECT_TRUE(years->isVisible());
     EXPECT_FALSE(months->isVisible());
-    EXPECT_FALSE(hasRedInk(form->grab(years->geometry()).toImage()));
+    EXPECT_FALSE(hasRedInk(form_->grab(years->geometry()).toImage()));
 }
 
 TEST_F(ModeTest, ClickingTheSelectedOptionRunsNothing)
@@ -102,7 +109,7 @@ TEST_F(ModeTest, ChangingTheModeAfterACalculationKeepsTheResultShown)
 {
     createShown();
     click(button("Button1"));
-    services.messages.clear();
+    services_.messages.clear();
     const QString row1 = rowText(1);
     const QString totals = totalsText();
     click(radio(5));

@@ -15,18 +15,18 @@ TEST_F(StartupTest, FirstRunWithoutSettingsFileOpensAt80x80InTheStoredStartState
     ASSERT_FALSE(QFile::exists(settingsPath()));
     create();
     // Created, not yet activated: the mode and period are the checked buttons'.
-    EXPECT_EQ(form->selectedMode().cliWord, "ganri");
-    EXPECT_EQ(form->periodUnit(), PeriodUnit::Years);
-    EXPECT_EQ(form->pos(), QPoint(80, 80));
+    EXPECT_EQ(form_->selectedMode().cliWord, "ganri");
+    EXPECT_EQ(form_->periodUnit(), PeriodUnit::Years);
+    EXPECT_EQ(form_->pos(), QPoint(80, 80));
 
     createShown();
-    EXPECT_EQ(form->pos(), QPoint(80, 80));
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Kalvio\u3000v1.9"));
-    EXPECT_EQ(form->frameGeometry().size(), QSize(650, 430));
-    EXPECT_EQ(form->minimumSize(), form->maximumSize());
-    EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_EQ(form_->pos(), QPoint(80, 80));
+    EXPECT_EQ(form_->windowTitle(), QStringLiteral("Kalvio\u3000v1.9"));
+    EXPECT_EQ(form_->frameGeometry().size(), QSize(650, 430));
+    EXPECT_EQ(form_->minimumSize(), form_->maximumSize());
+    EXPECT_FALSE(form_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(form_->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(form_->windowFlags().testFlag(Qt::WindowSystemMenuHint));
 
     EXPECT_TRUE(radio(1)->isChecked());
     EXPECT_TRUE(radio(3)->isChecked());
@@ -34,13 +34,13 @@ TEST_F(StartupTest, FirstRunWithoutSettingsFileOpensAt80x80InTheStoredStartState
     EXPECT_FALSE(child<QLabel>("Label4")->isVisible());
     EXPECT_EQ(picker(1)->date(), QDate::currentDate());
     EXPECT_EQ(picker(2)->date(), QDate::currentDate());
-    EXPECT_EQ(form->selectedMode().cliWord, "ganri");
-    EXPECT_EQ(form->periodUnit(), PeriodUnit::Years);
+    EXPECT_EQ(form_->selectedMode().cliWord, "ganri");
+    EXPECT_EQ(form_->periodUnit(), PeriodUnit::Years);
     EXPECT_EQ(QApplication::focusWidget(), edit(1));
     for (int n = 1; n <= 3; ++n)
         EXPECT_EQ(edit(n)->text(), QStringLiteral("0")) << n;
     EXPECT_EQ(totalsText(), QStringLiteral("0|0|0|0|0"));
-    for (int row = 0; row < ResultGridModel::RowCount; ++row)
+    for (int row = 0; row < ResultGridModel::kRowCount; ++row)
         ASSERT_EQ(rowText(row), QStringLiteral("||||")) << row;
     // Reading the position writes nothing.
     EXPECT_FALSE(QFile::exists(settingsPath()));
@@ -59,13 +59,13 @@ TEST_P(StoredPositionTest, WindowOpensWhereTheSettingsFileSays)
     writeSettings(GetParam().content);
     create();
     if (!GetParam().onScreen) {
-        const QRect frame(form->pos(), QSize(MainWindow::kOuterWidth, MainWindow::kOuterHeight));
+        const QRect frame(form_->pos(), QSize(MainWindow::kOuterWidth, MainWindow::kOuterHeight));
         EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(frame));
         return;
     }
-    EXPECT_EQ(form->pos(), GetParam().expected);
+    EXPECT_EQ(form_->pos(), GetParam().expected);
     createShown();
-    EXPECT_EQ(form->pos(), GetParam().expected);
+    EXPECT_EQ(form_->pos(), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -79,10 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StartupTest, CloseWritesTopThenLeftOfTheMovedWindow)
 {
     createShown();
-    form->move(123, 45);
+    form_->move(123, 45);
     QApplication::processEvents();
-    ASSERT_EQ(form->pos(), QPoint(123, 45));
-    EXPECT_TRUE(form->close());
+    ASSERT_EQ(form_->pos(), QPoint(123, 45));
+    EXPECT_TRUE(form_->close());
 
     const QByteArray settings = readSettings();
     const qsizetype top = settings.indexOf("form1.top=45");
@@ -93,26 +93,26 @@ TEST_F(StartupTest, CloseWritesTopThenLeftOfTheMovedWindow)
     EXPECT_TRUE(settings.startsWith("[form]")) << settings.constData();
 
     // The next run opens there.
-    form.reset();
+    form_.reset();
     createShown();
-    EXPECT_EQ(form->pos(), QPoint(123, 45));
+    EXPECT_EQ(form_->pos(), QPoint(123, 45));
 }
 
 TEST_F(StartupTest, CloseSwallowsAnUnwritableSettingsFile)
 {
     // A folder in the settings file's place cannot be written as a file.
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Kalvio.ini")));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("Kalvio.ini")));
     createShown();
-    EXPECT_TRUE(form->close());
-    EXPECT_FALSE(form->isVisible());
-    EXPECT_TRUE(services.messages.empty());
+    EXPECT_TRUE(form_->close());
+    EXPECT_FALSE(form_->isVisible());
+    EXPECT_TRUE(services_.messages.empty());
 }
 
 TEST_F(StartupTest, ActivationRunsOnceAndIsNotRerunAfterAnotherWindowWasActive)
 {
     createShown();
     click(radio(7));
-    ASSERT_EQ(form->selectedMode().cliWord, "hukuri");
+    ASSERT_EQ(form_->selectedMode().cliWord, "hukuri");
     click(radio(2));
     const QDate chosen(2020, 5, 5);
     picker(1)->setDate(chosen);
@@ -125,13 +125,13 @@ TEST_F(StartupTest, ActivationRunsOnceAndIsNotRerunAfterAnotherWindowWasActive)
     box.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
     box.close();
-    form->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form_->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form_.get()));
     // And the about box through the services.
     click(button("BitBtn3"));
 
-    EXPECT_EQ(form->selectedMode().cliWord, "hukuri");
-    EXPECT_EQ(form->periodUnit(), PeriodUnit::Months);
+    EXPECT_EQ(form_->selectedMode().cliWord, "hukuri");
+    EXPECT_EQ(form_->periodUnit(), PeriodUnit::Months);
     EXPECT_EQ(picker(1)->date(), chosen);
     EXPECT_EQ(picker(2)->date(), chosen.addDays(9));
 }
@@ -164,7 +164,7 @@ TEST_F(StartupTest, TabOrderFollowsTheLayoutWithTheEraModeFirstInItsGroup)
 TEST_F(StartupTest, ButtonsHaveHintsAndThePicturesAreOnTheirButtons)
 {
     create();
-    for (QAbstractButton *b : form->findChildren<QAbstractButton *>()) {
+    for (QAbstractButton *b : form_->findChildren<QAbstractButton *>()) {
         if (b->objectName() == QStringLiteral("BitBtn5"))
             EXPECT_EQ(b->toolTip(), QStringLiteral("Clipboardにコピー"));
         else if (qobject_cast<QPushButton *>(b))
@@ -177,20 +177,20 @@ TEST_F(StartupTest, ButtonsHaveHintsAndThePicturesAreOnTheirButtons)
     EXPECT_TRUE(button("BitBtn2")->text().isEmpty());
     EXPECT_EQ(button("BitBtn1")->text(), QStringLiteral("Help"));
     EXPECT_EQ(button("Button1")->text(), QStringLiteral("計\u3000算"));
-    EXPECT_FALSE(form->windowIcon().isNull());
+    EXPECT_FALSE(form_->windowIcon().isNull());
 }
 
 TEST_F(StartupTest, FontsAndColoursAsDesigned)
 {
     create();
-    EXPECT_EQ(form->font().pixelSize(), 12);
+    EXPECT_EQ(form_->font().pixelSize(), 12);
     for (QWidget *widget :
          {static_cast<QWidget *>(edit(1)), static_cast<QWidget *>(total(5)), static_cast<QWidget *>(grid())})
         EXPECT_EQ(widget->font().pixelSize(), 15) << widget->objectName().toStdString();
     EXPECT_EQ(button("BitBtn4")->font().pixelSize(), 12);
     EXPECT_EQ(radio(12)->palette().color(QPalette::WindowText), QColor(255, 0, 255));
     EXPECT_EQ(child<QLabel>("Label4")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    EXPECT_EQ(form->palette().color(QPalette::Window), form->palette().color(QPalette::Button));
+    EXPECT_EQ(form_->palette().color(QPalette::Window), form_->palette().color(QPalette::Button));
 }
 
 } // namespace

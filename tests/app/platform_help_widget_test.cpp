@@ -3,10 +3,12 @@
 // parent, and the shipped document's coverage and links.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -24,7 +26,7 @@ using kalvio::QtAppServices;
 
 namespace {
 
-const char *const sampleDocument = R"(<html><head><meta charset="utf-8"></head><body>
+const char *const kSampleDocument = R"(<html><head><meta charset="utf-8"></head><body>
 <h1><a name="contents"></a>目次</h1><p><a href="#later">後の節</a></p>
 <p>一</p><p>二</p><p>三</p><p>四</p><p>五</p><p>六</p><p>七</p><p>八</p><p>九</p><p>十</p>
 <p>一</p><p>二</p><p>三</p><p>四</p><p>五</p><p>六</p><p>七</p><p>八</p><p>九</p><p>十</p>
@@ -59,7 +61,7 @@ protected:
 
 TEST_F(HelpWindowTest, OpensTheDocumentAtItsContentsPageInItsOwnTopLevelWindow)
 {
-    writeFile(path("kalvio.hlp"), sampleDocument);
+    writeFile(path("kalvio.hlp"), kSampleDocument);
     QWidget owner;
     auto *help = new HelpWindow(&owner);
     help->openAt(path("kalvio.hlp"), QStringLiteral("contents()"));
@@ -74,7 +76,7 @@ TEST_F(HelpWindowTest, OpensTheDocumentAtItsContentsPageInItsOwnTopLevelWindow)
 
 TEST_F(HelpWindowTest, NavigatesToAnAnchorBackAndToTheContents)
 {
-    writeFile(path("kalvio.hlp"), sampleDocument);
+    writeFile(path("kalvio.hlp"), kSampleDocument);
     HelpWindow help;
     help.openAt(path("kalvio.hlp"), QStringLiteral("contents()"));
     QPushButton *back = buttonNamed(help, QStringLiteral("戻る"));
@@ -94,7 +96,7 @@ TEST_F(HelpWindowTest, NavigatesToAnAnchorBackAndToTheContents)
 // Pressing Help again after reading further down shows the contents again.
 TEST_F(HelpWindowTest, OpeningAgainReturnsToTheContents)
 {
-    writeFile(path("kalvio.hlp"), sampleDocument);
+    writeFile(path("kalvio.hlp"), kSampleDocument);
     HelpWindow help;
     help.resize(300, 200);
     help.openAt(path("kalvio.hlp"), QStringLiteral("contents()"));
@@ -110,7 +112,7 @@ TEST_F(HelpWindowTest, OpeningAgainReturnsToTheContents)
 
 TEST_F(HelpWindowTest, OpeningAgainBringsAMinimisedWindowBack)
 {
-    writeFile(path("kalvio.hlp"), sampleDocument);
+    writeFile(path("kalvio.hlp"), kSampleDocument);
     HelpWindow help;
     help.openAt(path("kalvio.hlp"), QStringLiteral("contents()"));
     help.showMinimized();
@@ -163,12 +165,12 @@ TEST_F(HelpWindowTest, ReadsTheFileAfreshOnEveryOpen)
     HelpWindow help;
     help.openAt(path("kalvio.hlp"), QStringLiteral("contents()"));
     ASSERT_FALSE(help.hasDocument());
-    writeFile(path("kalvio.hlp"), sampleDocument);
+    writeFile(path("kalvio.hlp"), kSampleDocument);
     help.openAt(path("kalvio.hlp"), QStringLiteral("contents()"));
     EXPECT_TRUE(help.hasDocument());
     EXPECT_FALSE(help.shownText().contains(QStringLiteral("ヘルプを表示できません")));
 
-    QByteArray changed(sampleDocument);
+    QByteArray changed(kSampleDocument);
     changed.replace("ここが後の節です。", "書き換えた節です。");
     writeFile(path("kalvio.hlp"), changed);
     help.openAt(path("kalvio.hlp"), QStringLiteral("contents()"));
@@ -179,7 +181,7 @@ class HelpServiceTest : public HelpWindowTest {};
 
 TEST_F(HelpServiceTest, FindsTheBareNameInItsFolderAndReusesOneWindowPerParent)
 {
-    writeFile(path("kalvio.hlp"), sampleDocument);
+    writeFile(path("kalvio.hlp"), kSampleDocument);
     QtAppServices services(folder_.path());
     QWidget owner;
     services.showHelp(&owner, QStringLiteral("kalvio.hlp"), QStringLiteral("contents()"));
@@ -208,13 +210,43 @@ TEST_F(HelpServiceTest, AMissingDocumentIsShownByTheHelpWindowNotTheCaller)
     EXPECT_TRUE(windows.front()->shownText().contains(QDir::toNativeSeparators(path("kalvio.hlp"))));
 }
 
-TEST_F(HelpServiceTest, WorksWithoutAParentWindow)
+// The top-level help windows on screen, the service's own among them.
+QList<HelpWindow *> topLevelHelpWindows()
 {
-    writeFile(path("kalvio.hlp"), sampleDocument);
-    QtAppServices services(folder_.path());
-    services.showHelp(nullptr, QStringLiteral("kalvio.hlp"), QStringLiteral("contents()"));
-    services.showHelp(nullptr, QStringLiteral("kalvio.hlp"), QStringLiteral("contents()"));
-    SUCCEED();
+    QList<HelpWindow *> windows;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *help = qobject_cast<HelpWindow *>(widget))
+            windows.append(help);
+    }
+    return windows;
+}
+
+TEST_F(HelpServiceTest, WithoutAParentWindowOpensOneTopLevelWindowOfItsOwn)
+{
+    writeFile(path("kalvio.hlp"), kSampleDocument);
+    ASSERT_TRUE(topLevelHelpWindows().isEmpty());
+    {
+        QtAppServices services(folder_.path());
+        services.showHelp(nullptr, QStringLiteral("kalvio.hlp"), QStringLiteral("contents()"));
+        const QList<HelpWindow *> windows = topLevelHelpWindows();
+        ASSERT_EQ(windows.size(), 1);
+        HelpWindow *help = windows.front();
+        EXPECT_EQ(help->parent(), nullptr);
+        EXPECT_TRUE(help->isWindow());
+        EXPECT_TRUE(help->isVisible());
+        EXPECT_TRUE(help->hasDocument());
+        EXPECT_EQ(help->currentAnchor(), QStringLiteral("contents"));
+        EXPECT_TRUE(help->shownText().contains(QStringLiteral("ここが後の節です。")));
+
+        // Asked again after the user closed it: the same window comes back.
+        help->close();
+        ASSERT_FALSE(help->isVisible());
+        services.showHelp(nullptr, QStringLiteral("kalvio.hlp"), QStringLiteral("contents()"));
+        EXPECT_EQ(topLevelHelpWindows(), QList<HelpWindow *>{help});
+        EXPECT_TRUE(help->isVisible());
+    }
+    // The service owns it: the window goes with the service.
+    EXPECT_TRUE(topLevelHelpWindows().isEmpty());
 }
 
 TEST(HelpServiceLookupTest, LooksBesideTheExecutableByDefault)

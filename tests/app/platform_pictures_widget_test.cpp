@@ -24,7 +24,7 @@ struct ButtonPicture {
     QRgb background;
 };
 
-const ButtonPicture buttonPictures[] = {
+const ButtonPicture kButtonPictures[] = {
     {"printer", &AppPictures::printerImage, &AppPictures::printerPicture, QSize(30, 29), qRgb(255, 255, 0)},
     {"portrait", &AppPictures::portraitImage, &AppPictures::portraitPicture, QSize(31, 29), qRgb(0, 128, 0)},
 };
@@ -74,7 +74,7 @@ TEST_P(ButtonPictureTest, TheBottomLeftColourAndOnlyItIsTransparent)
     EXPECT_GT(opaque, drawn.width() * drawn.height() / 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, ButtonPictureTest, ::testing::ValuesIn(buttonPictures),
+INSTANTIATE_TEST_SUITE_P(Buttons, ButtonPictureTest, ::testing::ValuesIn(kButtonPictures),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(AppPicturesTest, IconIs32By32InTheSixteenVgaColours)

@@ -14,7 +14,7 @@
 #include <ostream>
 
 #include "app/platform/QtAppServices.h"
-#include "platform_dialog_closer.h"
+#include "DialogCloser.h"
 
 namespace kalvio {
 namespace {
@@ -64,29 +64,27 @@ TEST_P(QuestionTest, YesOnlyWhenTheUserSaysYes)
                                  QStringLiteral("いいえ(&N)")}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, QuestionTest,
-    ::testing::Values(
-        QuestionCase{"Yes", [](QMessageBox &box) { buttonWithRole(box, QMessageBox::YesRole)->click(); },
-                     true},
-        QuestionCase{"No", [](QMessageBox &box) { buttonWithRole(box, QMessageBox::NoRole)->click(); },
-                     false},
-        QuestionCase{"Enter", [](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Return); }, false},
-        QuestionCase{"Escape", [](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Escape); }, false}),
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Answers, QuestionTest, ::testing::Values(
+    QuestionCase{"Yes", [](QMessageBox &box) { buttonWithRole(box, QMessageBox::YesRole)->click(); }, true},
+    QuestionCase{"No", [](QMessageBox &box) { buttonWithRole(box, QMessageBox::NoRole)->click(); }, false},
+    QuestionCase{"Enter", [](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Return); }, false},
+    QuestionCase{"Escape", [](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Escape); }, false}),
     [](const auto &info) { return std::string(info.param.name); });
+// clang-format on
 
 class SaveDialogTest : public ::testing::Test {
 protected:
-    QtAppServices services;
-    QWidget parent;
-    QTemporaryDir dir;
+    QtAppServices services_;
+    QWidget parent_;
+    QTemporaryDir dir_;
 };
 
 // The dialog opens in the suggested folder with the suggested name and
 // leaves the question about an existing file to the caller.
 TEST_F(SaveDialogTest, OpensAtTheSuggestionAndReturnsTheChosenPath)
 {
-    const QString existing = dir.filePath(QStringLiteral("元利均等_1000000円_3%_10年.csv"));
+    const QString existing = dir_.filePath(QStringLiteral("元利均等_1000000円_3%_10年.csv"));
     QFile file(existing);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
@@ -105,9 +103,9 @@ TEST_F(SaveDialogTest, OpensAtTheSuggestionAndReturnsTheChosenPath)
             QMetaObject::invokeMethod(
                 &dialog, dialog.testOption(QFileDialog::DontConfirmOverwrite) ? "accept" : "reject");
         });
-    const auto chosen = services.saveFileName(&parent, QStringLiteral("CSVファイルに保存"), existing,
+    const auto chosen = services_.saveFileName(&parent_, QStringLiteral("CSVファイルに保存"), existing,
                                               QStringLiteral("CSVファイル (*.csv)"));
-    EXPECT_EQ(folder, QFileInfo(dir.path()).absoluteFilePath());
+    EXPECT_EQ(folder, QFileInfo(dir_.path()).absoluteFilePath());
     EXPECT_EQ(selected, QStringList{existing});
     EXPECT_FALSE(asksItself);
     EXPECT_EQ(chosen, existing);
@@ -116,8 +114,8 @@ TEST_F(SaveDialogTest, OpensAtTheSuggestionAndReturnsTheChosenPath)
 TEST_F(SaveDialogTest, CancelGivesNothing)
 {
     closeNextDialog<QFileDialog>([](QFileDialog &) {}, [](QFileDialog &dialog) { dialog.reject(); });
-    EXPECT_FALSE(services.saveFileName(&parent, QStringLiteral("PDFに保存"),
-                                       dir.filePath(QStringLiteral("a.pdf")),
+    EXPECT_FALSE(services_.saveFileName(&parent_, QStringLiteral("PDFに保存"),
+                                       dir_.filePath(QStringLiteral("a.pdf")),
                                        QStringLiteral("PDFファイル (*.pdf)")));
 }
 

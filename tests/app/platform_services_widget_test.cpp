@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "app/platform/QtAppServices.h"
-#include "platform_dialog_closer.h"
+#include "DialogCloser.h"
 
 using kalvio::QtAppServices;
 using kalvio::test::closeNextDialog;
@@ -50,7 +50,7 @@ struct BoxCase {
     QMessageBox::Icon icon;
 };
 
-const BoxCase boxCases[] = {
+const BoxCase kBoxCases[] = {
     {"information",
      [](QtAppServices &s, QWidget *p) {
          s.information(
@@ -120,7 +120,7 @@ TEST_P(MessageBoxTest, ShowsAModalBoxWithOneOkButtonCentredOnTheScreen)
         << seen.centre.x() << "," << seen.centre.y() << " vs " << screenCentre.x() << "," << screenCentre.y();
 }
 
-INSTANTIATE_TEST_SUITE_P(Boxes, MessageBoxTest, ::testing::ValuesIn(boxCases),
+INSTANTIATE_TEST_SUITE_P(Boxes, MessageBoxTest, ::testing::ValuesIn(kBoxCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST_P(MessageBoxTest, CtrlCCopiesTheCaptionTextAndButton)

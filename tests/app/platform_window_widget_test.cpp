@@ -16,7 +16,7 @@
 #include "app/platform/HelpWindow.h"
 #include "app/platform/QtAppServices.h"
 #include "app/window/MainWindow.h"
-#include "platform_dialog_closer.h"
+#include "DialogCloser.h"
 
 using kalvio::HelpWindow;
 using kalvio::QtAppServices;

@@ -30,7 +30,7 @@ protected:
     {
         createShown();
         click(button("Button1")); // the dummy request: 1,000,000 at 3 % over 10 years
-        services.messages.clear();
+        services_.messages.clear();
     }
 
     // A scrolling cell's rectangle in grid coordinates (grid column and row from 1).
@@ -92,15 +92,17 @@ TEST_F(GridDrawTest, SelectedCellsShowNoHighlight)
     EXPECT_EQ(before.copy(cell), after.copy(cell));
 }
 
-TEST_F(GridDrawTest, TooWideTextIsCutAtTheCellAndKeepsItsRightEnd)
+// What is drawn of the cut text (an ellipsis and the digits that fit) is
+// main_window_cut_figures_widget_test's; here only where it goes.
+TEST_F(GridDrawTest, TooWideTextStaysInsideTheCellAndKeepsItsRightEnd)
 {
-    grid()->setCells(2, 3, QStringLiteral("1,234,567,890,123,456,789,012,345,678"));
+    grid()->setCellText(2, 3, QStringLiteral("1,234,567,890,123,456,789,012,345,678"));
     grid()->viewport()->repaint();
     const QImage image = shot();
     const QRect cell = cellRect(2, 3);
     const QRect ink = inkBox(image, cell, base());
     EXPECT_GE(ink.right(), cell.right() - 4);
-    EXPECT_LE(ink.left(), cell.left() + 2);
+    EXPECT_LT(ink.left(), cell.center().x()); // it fills the cell, cut or not
     // Nothing spills into the neighbour on the left (column 1 of row 3 holds a number at its right end).
     const QRect left = cellRect(1, 3);
     const QRect spill =

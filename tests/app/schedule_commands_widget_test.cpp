@@ -7,10 +7,10 @@
 #include <QStandardPaths>
 
 #include "AsUnprivilegedUser.h"
+#include "FileSizeLimit.h"
 #include "resulttext/ResultRowTexts.h"
 #include "resulttext/ScheduleCsv.h"
 #include "resulttext/ScheduleTsv.h"
-#include "FileSizeLimit.h"
 
 namespace kalvio {
 namespace {
@@ -19,8 +19,8 @@ TEST_F(ScheduleCommandTest, CopyAllPutsEveryComputedRowOfTheLastCalculationOnThe
 {
     calculate(k420Months);
     menu()->copyAllAction()->trigger();
-    ASSERT_TRUE(services.clipboard.has_value());
-    const QString copied = *services.clipboard;
+    ASSERT_TRUE(services_.clipboard.has_value());
+    const QString copied = *services_.clipboard;
     EXPECT_EQ(copied, QString::fromStdString(ScheduleTsv::AllRows(resultOf(k420Months))));
     const QStringList lines = copied.split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 422); // the header, 420 rows, nothing after the last CR LF
@@ -29,51 +29,51 @@ TEST_F(ScheduleCommandTest, CopyAllPutsEveryComputedRowOfTheLastCalculationOnThe
     // Fields and mode changed without calculating: the copy is still of the last result.
     edit(1)->setValue(5);
     click(radio(7));
-    services.clipboard.reset();
+    services_.clipboard.reset();
     menu()->copyAllAction()->trigger();
-    EXPECT_EQ(services.clipboard, copied);
+    EXPECT_EQ(services_.clipboard, copied);
 }
 
 TEST_F(ScheduleCommandTest, CsvSavedWithASuggestedNameInTheLastFolder)
 {
     calculate(k420Months);
-    services.saveAnswer = savePath(QStringLiteral("schedule")); // typed without a suffix
+    services_.saveAnswer = savePath(QStringLiteral("schedule")); // typed without a suffix
     menu()->saveCsvAction()->trigger();
 
-    ASSERT_EQ(services.saveDialogs.size(), 1u);
-    const auto &first = services.saveDialogs[0];
+    ASSERT_EQ(services_.saveDialogs.size(), 1u);
+    const auto &first = services_.saveDialogs[0];
     EXPECT_EQ(QFileInfo(first.suggestedPath).fileName(),
               QStringLiteral("元利均等_30000000円_1.5%_420か月.csv"));
     EXPECT_TRUE(QFileInfo(QFileInfo(first.suggestedPath).path()).isDir())
         << first.suggestedPath.toStdString();
     EXPECT_TRUE(first.filter.contains(QStringLiteral("*.csv")));
-    EXPECT_EQ(first.parent, form.get());
+    EXPECT_EQ(first.parent, form_.get());
 
     const QByteArray expected = QByteArray::fromStdString(ScheduleCsv::Text(resultOf(k420Months)));
     EXPECT_EQ(readAll(savePath(QStringLiteral("schedule.csv"))), expected);
     EXPECT_TRUE(expected.startsWith("\xEF\xBB\xBF"));
     EXPECT_EQ(expected.count("\r\n"), 422); // the headers, 420 rows, the totals
-    EXPECT_TRUE(services.messages.empty());
+    EXPECT_TRUE(services_.messages.empty());
 
     // The next save starts where the last one went.
-    services.saveAnswer.reset();
+    services_.saveAnswer.reset();
     menu()->savePdfAction()->trigger();
-    ASSERT_EQ(services.saveDialogs.size(), 2u);
-    EXPECT_EQ(QFileInfo(services.saveDialogs[1].suggestedPath).absolutePath(),
-              QFileInfo(saveDir.path()).absoluteFilePath());
-    EXPECT_EQ(QFileInfo(services.saveDialogs[1].suggestedPath).fileName(),
+    ASSERT_EQ(services_.saveDialogs.size(), 2u);
+    EXPECT_EQ(QFileInfo(services_.saveDialogs[1].suggestedPath).absolutePath(),
+              QFileInfo(saveDir_.path()).absoluteFilePath());
+    EXPECT_EQ(QFileInfo(services_.saveDialogs[1].suggestedPath).fileName(),
               QStringLiteral("元利均等_30000000円_1.5%_420か月.pdf"));
 }
 
 TEST_F(ScheduleCommandTest, CancelledDialogWritesNothing)
 {
     calculate(k420Months);
-    services.saveAnswer.reset();
+    services_.saveAnswer.reset();
     menu()->saveCsvAction()->trigger();
     menu()->savePdfAction()->trigger();
-    EXPECT_EQ(services.saveDialogs.size(), 2u);
+    EXPECT_EQ(services_.saveDialogs.size(), 2u);
     EXPECT_TRUE(saved().isEmpty());
-    EXPECT_TRUE(services.messages.empty());
+    EXPECT_TRUE(services_.messages.empty());
 }
 
 class OverwriteTest : public ScheduleCommandTest, public ::testing::WithParamInterface<bool> {};
@@ -88,11 +88,11 @@ TEST_P(OverwriteTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old,file\r\n");
     }
-    services.saveAnswer = path;
-    services.questionAnswer = yes;
+    services_.saveAnswer = path;
+    services_.questionAnswer = yes;
     menu()->saveCsvAction()->trigger();
 
-    const auto questions = services.messagesOf(FakeAppServices::Kind::Question);
+    const auto questions = services_.messagesOf(FakeAppServices::Kind::Question);
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_TRUE(questions[0].text.contains(QStringLiteral("schedule.csv")))
         << questions[0].text.toStdString();
@@ -131,9 +131,9 @@ protected:
         ASSERT_GT(pageCount, 0);
         ASSERT_EQ(pages.size(), pageCount);
 
-        std::array<std::string, kGridColumns> headers;
-        for (int col = 0; col < kGridColumns; ++col)
-            headers[col] = std::string(ScheduleCsv::WithoutPadding(result.headerTexts[col]));
+        std::array<std::string, kGridColumns> headers = ResultRowTexts::HeaderTexts(result);
+        for (std::string &header : headers)
+            header = std::string(ScheduleCsv::WithoutPadding(header));
         const QString headerLine = joined(headers);
 
         int row = 1;
@@ -165,9 +165,9 @@ TEST_P(PdfReportTest, SavedThroughTheWindowsAction)
 {
     calculate(GetParam().request);
     const QString path = savePath(QStringLiteral("report.pdf"));
-    services.saveAnswer = path;
+    services_.saveAnswer = path;
     menu()->savePdfAction()->trigger();
-    EXPECT_TRUE(services.messages.empty());
+    EXPECT_TRUE(services_.messages.empty());
     checkReport(path);
 }
 
@@ -175,10 +175,10 @@ TEST_P(PdfReportTest, PrintedThroughThePrinterDialog)
 {
     calculate(GetParam().request);
     const QString path = savePath(QStringLiteral("printed.pdf"));
-    services.pdfPath = path;
+    services_.pdfPath = path;
     menu()->printAction()->trigger();
-    EXPECT_EQ(services.printerSetupCalls, 1);
-    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(services_.printerSetupCalls, 1);
+    EXPECT_TRUE(services_.messages.empty());
     checkReport(path);
 }
 
@@ -193,7 +193,7 @@ TEST_F(ScheduleCommandTest, ReportHeadIsTheModeWithTheInputsAndTheirUnits)
 {
     calculate(k420Months);
     const QString path = savePath(QStringLiteral("report.pdf"));
-    services.saveAnswer = path;
+    services_.saveAnswer = path;
     menu()->savePdfAction()->trigger();
     const QStringList first = normalisedLines(pdfPages(path).value(0));
     ASSERT_GE(first.size(), 4);
@@ -206,25 +206,25 @@ TEST_F(ScheduleCommandTest, ReportHeadIsTheModeWithTheInputsAndTheirUnits)
 TEST_F(ScheduleCommandTest, CancelledPrinterDialogPrintsNothing)
 {
     calculate(k420Months);
-    services.pdfPath = savePath(QStringLiteral("printed.pdf"));
-    services.printerSetupResult = false;
+    services_.pdfPath = savePath(QStringLiteral("printed.pdf"));
+    services_.printerSetupResult = false;
     menu()->printAction()->trigger();
-    EXPECT_EQ(services.printerSetupCalls, 1);
+    EXPECT_EQ(services_.printerSetupCalls, 1);
     EXPECT_TRUE(saved().isEmpty());
-    EXPECT_TRUE(services.messages.empty());
+    EXPECT_TRUE(services_.messages.empty());
 }
 
 TEST_F(ScheduleCommandTest, PrintThatCannotStartIsReportedNotPassedOver)
 {
     calculate(k420Months);
-    services.pdfPath = savePath(QStringLiteral("missing/printed.pdf"));
+    services_.pdfPath = savePath(QStringLiteral("missing/printed.pdf"));
     menu()->printAction()->trigger();
-    const auto errors = services.messagesOf(FakeAppServices::Kind::Error);
+    const auto errors = services_.messagesOf(FakeAppServices::Kind::Error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_TRUE(errors[0].text.startsWith(QStringLiteral("表を印刷できませんでした。")))
         << errors[0].text.toStdString();
-    EXPECT_TRUE(errors[0].text.contains(services.pdfPath));
-    EXPECT_FALSE(QFileInfo::exists(services.pdfPath));
+    EXPECT_TRUE(errors[0].text.contains(services_.pdfPath));
+    EXPECT_FALSE(QFileInfo::exists(services_.pdfPath));
 }
 
 TEST_F(ScheduleCommandTest, PrintThatCannotOpenItsFileLeavesTheFileThatWasThere)
@@ -238,13 +238,13 @@ TEST_F(ScheduleCommandTest, PrintThatCannotOpenItsFileLeavesTheFileThatWasThere)
         file.write(mine);
     }
     // The folder lets anyone remove the file; only the file refuses writing.
-    ASSERT_EQ(chmod(QFile::encodeName(saveDir.path()).constData(), 0777), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(saveDir_.path()).constData(), 0777), 0);
     ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0444), 0);
-    services.pdfPath = path;
+    services_.pdfPath = path;
 
     const int outcome = test::asUnprivilegedUser([&] {
         menu()->printAction()->trigger();
-        const auto errors = services.messagesOf(FakeAppServices::Kind::Error);
+        const auto errors = services_.messagesOf(FakeAppServices::Kind::Error);
         return errors.size() == 1 && errors[0].text.contains(path) ? 0 : 1;
     });
     if (outcome == test::kNoUnprivilegedUser)
@@ -271,10 +271,10 @@ protected:
     // 0 when the save was refused with an error box naming the file and a reason.
     int saveAndExpectRefusal(const QString &path)
     {
-        services.saveAnswer = path;
-        services.questionAnswer = true;
+        services_.saveAnswer = path;
+        services_.questionAnswer = true;
         (menu()->*GetParam().item)()->trigger();
-        const auto errors = services.messagesOf(FakeAppServices::Kind::Error);
+        const auto errors = services_.messagesOf(FakeAppServices::Kind::Error);
         if (errors.size() != 1)
             return 1;
         const QString text = errors[0].text;
@@ -299,7 +299,7 @@ TEST_P(SaveFailureTest, FolderWithoutWritePermission)
 {
     calculate(k420Months);
     const QString path = oldFile();
-    ASSERT_EQ(chmod(QFile::encodeName(saveDir.path()).constData(), 0555), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(saveDir_.path()).constData(), 0555), 0);
     ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0444), 0);
 
     const int outcome = test::asUnprivilegedUser([&] { return saveAndExpectRefusal(path); });
@@ -327,8 +327,8 @@ TEST_P(SaveFailureTest, NameTakenByAFolder)
     const QString path = savePath(QString::fromUtf8(GetParam().fileName));
     ASSERT_TRUE(QDir().mkpath(path));
     EXPECT_EQ(saveAndExpectRefusal(path), 0);
-    EXPECT_TRUE(services.messagesOf(FakeAppServices::Kind::Question).empty());
-    const auto errors = services.messagesOf(FakeAppServices::Kind::Error);
+    EXPECT_TRUE(services_.messagesOf(FakeAppServices::Kind::Question).empty());
+    const auto errors = services_.messagesOf(FakeAppServices::Kind::Error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_TRUE(errors[0].text.contains(QStringLiteral("同じ名前のフォルダー")))
         << errors[0].text.toStdString();

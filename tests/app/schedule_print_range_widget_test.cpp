@@ -50,10 +50,10 @@ protected:
     // folder and the given choice made in the dialog; the file's path.
     QString print(const QString &name, std::function<void(QPrinter &)> choose = {})
     {
-        services.pdfPath = savePath(name);
-        services.onPrinterSetup = std::move(choose);
+        services_.pdfPath = savePath(name);
+        services_.onPrinterSetup = std::move(choose);
         menu()->printAction()->trigger();
-        return services.pdfPath;
+        return services_.pdfPath;
     }
 
     static std::function<void(QPrinter &)> choosePages(QPageRanges ranges)
@@ -74,9 +74,9 @@ TEST_F(PrintRangeTest, DialogIsToldHowManyPagesTheReportHas)
     for (const Case &c : {Case{k420Months, k420MonthPages}, Case{{6, "teiki", false, 10000, 2, 1}, 1},
                           Case{{3, "ganri", true, 30000000, 1.5, 999}, 21}}) {
         calculate(c.request);
-        services.printerSetupPageCounts.clear();
+        services_.printerSetupPageCounts.clear();
         const QString path = print(QStringLiteral("all-%1.pdf").arg(c.request.periods));
-        EXPECT_EQ(services.printerSetupPageCounts, std::vector<int>{c.pages}) << c.request.periods;
+        EXPECT_EQ(services_.printerSetupPageCounts, std::vector<int>{c.pages}) << c.request.periods;
         EXPECT_EQ(pdfPageCount(path), c.pages) << c.request.periods;
     }
 }
@@ -101,7 +101,7 @@ TEST_P(ChosenPagesTest, ArePrintedExactlyAsInTheWholeReport)
     ASSERT_EQ(whole.size(), k420MonthPages);
 
     const QString path = print(QStringLiteral("chosen.pdf"), choosePages(GetParam().chosen));
-    EXPECT_TRUE(services.messages.empty());
+    EXPECT_TRUE(services_.messages.empty());
     const QStringList pages = pdfPages(path);
     const std::vector<int> &expected = GetParam().printed;
     ASSERT_EQ(pdfPageCount(path), static_cast<int>(expected.size()));
@@ -134,12 +134,12 @@ TEST_F(PrintRangeTest, PaperChangedInTheDialogNumbersThePagesAnew)
         a3(printer);
         choosePages(rangesOf({{2, k420MonthPages}}))(printer);
     });
-    EXPECT_EQ(services.printerSetupPageCounts.back(), k420MonthPages);
+    EXPECT_EQ(services_.printerSetupPageCounts.back(), k420MonthPages);
     const QStringList pages = pdfPages(path);
 
     const QString whole = print(QStringLiteral("a3-whole.pdf"), a3);
     const int a3Pages = pdfPageCount(whole);
-    EXPECT_EQ(services.printerSetupPageCounts.back(), a3Pages) << "the dialog opens on the paper set last";
+    EXPECT_EQ(services_.printerSetupPageCounts.back(), a3Pages) << "the dialog opens on the paper set last";
     ASSERT_GT(a3Pages, 2);
     ASSERT_LT(a3Pages, k420MonthPages);
     ASSERT_EQ(pages.size(), a3Pages - 1);
@@ -154,7 +154,7 @@ TEST_F(PrintRangeTest, RangeWhollyPastTheLastPagePrintsNothingAndSaysSo)
 {
     calculate(k420Months);
     const QString path = print(QStringLiteral("none.pdf"), choosePages(rangesOf({{10, 12}})));
-    const auto errors = services.messagesOf(FakeAppServices::Kind::Error);
+    const auto errors = services_.messagesOf(FakeAppServices::Kind::Error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].caption, QStringLiteral("Kalvio"));
     EXPECT_EQ(errors[0].text,
@@ -183,19 +183,19 @@ TEST_F(PrintRangeTest, FileNameOfferedForPdfKeepsTheWholeNameOfTheCalculation)
     calculate(k420Months);
     const QString path = print(QStringLiteral("first.pdf"));
     // Qt's dialog cuts the document name at its last dot and puts ".pdf" on.
-    EXPECT_EQ(services.printerSetupDocNames.back(), QStringLiteral("元利均等_30000000円_1.5%_420か月.pdf"));
+    EXPECT_EQ(services_.printerSetupDocNames.back(), QStringLiteral("元利均等_30000000円_1.5%_420か月.pdf"));
     // The job, and so the PDF's title, is named without the suffix.
     EXPECT_EQ(pdfTitle(path), QStringLiteral("元利均等_30000000円_1.5%_420か月"));
 
     // The printer now writes files: it offers the folder of the last one
     // with the name of the calculation now on the screen.
     calculate({3, "ganri", true, 30000000, 2.25, 420});
-    services.pdfPath.clear();
-    services.printerSetupResult = false;
+    services_.pdfPath.clear();
+    services_.printerSetupResult = false;
     menu()->printAction()->trigger();
-    EXPECT_EQ(services.printerSetupOutputFiles.back(),
-              QDir(saveDir.path()).filePath(QStringLiteral("元利均等_30000000円_2.25%_420か月.pdf")));
-    EXPECT_EQ(services.printerSetupDocNames.back(), QStringLiteral("元利均等_30000000円_2.25%_420か月.pdf"));
+    EXPECT_EQ(services_.printerSetupOutputFiles.back(),
+              QDir(saveDir_.path()).filePath(QStringLiteral("元利均等_30000000円_2.25%_420か月.pdf")));
+    EXPECT_EQ(services_.printerSetupDocNames.back(), QStringLiteral("元利均等_30000000円_2.25%_420か月.pdf"));
 }
 
 } // namespace

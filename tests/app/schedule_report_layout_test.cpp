@@ -54,21 +54,26 @@ TEST_P(PaginationTest, EveryRowOnceInOrderAndTotalsUnderTheLastRow)
     EXPECT_EQ(pages.back().rowCount, c.rowsOnLastPage);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PaginationTest,
-    ::testing::Values(
-        // 35 + 21 x 45 = 980, the last 19 rows with the totals on page 23.
-        PaginationCase{999, true, 23, 19}, PaginationCase{999, false, 23, 19}, PaginationCase{1, true, 1, 1},
-        PaginationCase{0, true, 1, 0}, PaginationCase{0, false, 1, 0},
-        // Two rows short of a full first page: the totals take exactly their room.
-        PaginationCase{33, true, 1, 33},
-        // One row short: no room for the totals, the last row goes over with them.
-        PaginationCase{34, true, 2, 1}, PaginationCase{35, true, 2, 1}, PaginationCase{35, false, 1, 35},
-        // The same on a later page.
-        PaginationCase{78, true, 2, 43}, PaginationCase{80, true, 3, 1}, PaginationCase{80, false, 2, 45}),
-    [](const auto &info) {
-        return std::to_string(info.param.rows) + (info.param.totals ? "RowsWithTotals" : "RowsNoTotals");
-    });
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, PaginationTest, ::testing::Values(
+    // 35 + 21 x 45 = 980, the last 19 rows with the totals on page 23.
+    PaginationCase{999, true, 23, 19},
+    PaginationCase{999, false, 23, 19},
+    PaginationCase{1, true, 1, 1},
+    PaginationCase{0, true, 1, 0},
+    PaginationCase{0, false, 1, 0},
+    // Two rows short of a full first page: the totals take exactly their room.
+    PaginationCase{33, true, 1, 33},
+    // One row short: no room for the totals, the last row goes over with them.
+    PaginationCase{34, true, 2, 1},
+    PaginationCase{35, true, 2, 1},
+    PaginationCase{35, false, 1, 35},
+    // The same on a later page.
+    PaginationCase{78, true, 2, 43},
+    PaginationCase{80, true, 3, 1},
+    PaginationCase{80, false, 2, 45}),
+    [](const auto &info) { return std::to_string(info.param.rows) + (info.param.totals ? "RowsWithTotals" : "RowsNoTotals"); });
+// clang-format on
 
 TEST(ReportLayoutTest, APageTooSmallForARowStillTakesOne)
 {

@@ -2,9 +2,9 @@
 // file name and the report's text, rows past 100 and totals included.
 #include "app/schedule/ScheduleSnapshot.h"
 
-#include "resulttext/ResultRowTexts.h"
-#include "engine/RunCalculation.h"
 #include "EngineTestSupport.h"
+#include "engine/RunCalculation.h"
+#include "resulttext/ResultRowTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -51,17 +51,14 @@ TEST_P(SuggestedNameTest, SaysWhatTheFileHolds)
     EXPECT_EQ(snapshot.report(2026, 1, 5).title, c.title);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SuggestedNameTest,
-    ::testing::Values(NameCase{"ganri", true, "1,000,000", "3.000", "10", "元利均等_1000000円_3%_10年",
-                               "元利均等　返済予定表"},
-                      NameCase{"gankin", false, "30,000,000", "1.500", "420",
-                               "元金均等_30000000円_1.5%_420か月", "元金均等　返済予定表"},
-                      NameCase{"teiki", true, "10,000", "0.125", "999", "定期積み金_10000円_0.125%_999年",
-                               "定期積み金　積立予定表"},
-                      NameCase{"nenkingenka", true, "1", "12.500", "1", "複利年金現価_1円_12.5%_1年",
-                               "複利年金現価　現価計算表"},
-                      NameCase{"seireki", true, "0", "0.000", "0", "西暦と元号", "西暦と元号　対照表"}));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, SuggestedNameTest, ::testing::Values(
+    NameCase{"ganri", true, "1,000,000", "3.000", "10", "元利均等_1000000円_3%_10年", "元利均等　返済予定表"},
+    NameCase{"gankin", false, "30,000,000", "1.500", "420", "元金均等_30000000円_1.5%_420か月", "元金均等　返済予定表"},
+    NameCase{"teiki", true, "10,000", "0.125", "999", "定期積み金_10000円_0.125%_999年", "定期積み金　積立予定表"},
+    NameCase{"nenkingenka", true, "1", "12.500", "1", "複利年金現価_1円_12.5%_1年", "複利年金現価　現価計算表"},
+    NameCase{"seireki", true, "0", "0.000", "0", "西暦と元号", "西暦と元号　対照表"}));
+// clang-format on
 
 TEST(ScheduleReportTextTest, EveryComputedRowAndTheTotalsAsTheLabelsShowThem)
 {

@@ -21,6 +21,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <vector>
+
 #include "FakeAppServices.h"
 #include "app/widgets/DatePicker.h"
 #include "app/platform/QtAppServices.h"
@@ -30,7 +33,7 @@
 #include "app/window/MainWindow.h"
 #include "controls/NValEdit.h"
 #include "controls/NValLabel.h"
-#include "platform_dialog_closer.h"
+#include "DialogCloser.h"
 
 namespace kalvio {
 namespace {
@@ -86,8 +89,10 @@ TEST(WindowOnX, OuterSizeAndHeaderRowAfterACalculation)
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     ASSERT_TRUE(QTest::qWaitFor([&form] { return form.activationDone(); }, 5000));
-    QTest::qWait(200);
-    EXPECT_EQ(form.frameGeometry().size(), QSize(MainWindow::kOuterWidth, MainWindow::kOuterHeight));
+    const QSize outer(MainWindow::kOuterWidth, MainWindow::kOuterHeight);
+    // The frame geometry is known once the X server has answered.
+    QTest::qWaitFor([&form, outer] { return form.frameGeometry().size() == outer; }, 5000);
+    EXPECT_EQ(form.frameGeometry().size(), outer);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Kalvio\u3000v1.9"));
     // No window manager hands out the focus here: the window takes it itself.
     EXPECT_TRUE(QTest::qWaitFor([&form] { return form.isActiveWindow(); }, 2000));
@@ -98,7 +103,8 @@ TEST(WindowOnX, OuterSizeAndHeaderRowAfterACalculation)
     const QRect headerRow(grid->horizontalHeader()->mapTo(&form, QPoint(0, 0)),
                           QSize(4 * 121, grid->horizontalHeader()->height()));
     QScreen *screen = form.screen();
-    const QImage before = screen->grabWindow(form.winId()).toImage();
+    const auto grabWindow = [screen, &form] { return screen->grabWindow(form.winId()).toImage(); };
+    const QImage before = grabWindow();
     ASSERT_EQ(before.size(), form.size() * before.devicePixelRatio());
     EXPECT_LT(headerInk(before, headerRow), 5);
 
@@ -110,10 +116,16 @@ TEST(WindowOnX, OuterSizeAndHeaderRowAfterACalculation)
     }
     auto *calculate = form.findChild<QPushButton *>(QStringLiteral("Button1"));
     QTest::mouseClick(calculate, Qt::LeftButton);
-    QTest::qWait(300);
     EXPECT_TRUE(services.messages.empty());
 
-    const QImage after = screen->grabWindow(form.winId()).toImage();
+    // Until the repainted header row has reached the screen.
+    QImage after;
+    QTest::qWaitFor(
+        [&] {
+            after = grabWindow();
+            return headerInk(after, headerRow) > 100;
+        },
+        5000);
     after.save(QStringLiteral("kalvio-window.png"));
     EXPECT_GT(headerInk(after, headerRow), 100);
 }
@@ -139,13 +151,21 @@ TEST(WindowOnX, TheWidestDatesShowWholeInThePickers)
     QScreen *screen = form.screen();
 
     const auto checkShownWhole = [&](const QString &text, const char *when) {
-        QTest::qWait(100);
-        const QImage shot = screen->grabWindow(form.winId()).toImage();
-        shot.save(QStringLiteral("kalvio-dates.png"));
-        const std::vector<int> shown = inkColumns(shot, fieldArea.adjusted(0, 1, 0, -1));
         const std::vector<int> whole = wholeTextInk(picker->font(), text);
-        ASSERT_FALSE(shown.empty()) << when;
         ASSERT_FALSE(whole.empty());
+        // Until the screen shows as many columns of ink as the whole text
+        // has: the picker's repaint has arrived (or never will).
+        QImage shot;
+        std::vector<int> shown;
+        QTest::qWaitFor(
+            [&] {
+                shot = screen->grabWindow(form.winId()).toImage();
+                shown = inkColumns(shot, fieldArea.adjusted(0, 1, 0, -1));
+                return std::abs(int(shown.size()) - int(whole.size())) <= 1;
+            },
+            2000);
+        shot.save(QStringLiteral("kalvio-dates.png"));
+        ASSERT_FALSE(shown.empty()) << when;
         // Every column of ink is there, from the first character to the last.
         EXPECT_NEAR(double(shown.size()), double(whole.size()), 1.0) << qPrintable(text) << " " << when;
         EXPECT_NEAR(double(shown.back() - shown.front()), double(whole.back() - whole.front()), 1.0)
@@ -189,7 +209,10 @@ TEST(WindowOnX, PrinterDialogOffersTheReportsPagesAndTheWholeNameOfTheCalculatio
         QTest::keyClicks(form.findChild<NValEdit *>(QStringLiteral("NValEdit%1").arg(n)),
                          QString::fromLatin1(keys[n - 1]));
     QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
-    QTest::qWait(200);
+    auto *menu = form.findChild<ResultGridMenu *>();
+    ASSERT_NE(menu, nullptr);
+    // The report can be printed once the calculation has put its schedule in place.
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->printAction()->isEnabled(); }, 5000));
 
     QString offered;
     std::vector<int> lastPages;
@@ -204,7 +227,7 @@ TEST(WindowOnX, PrinterDialogOffersTheReportsPagesAndTheWholeNameOfTheCalculatio
                     lastPages.push_back(spin->maximum());
         },
         [](QPrintDialog &dialog) { dialog.reject(); });
-    form.findChild<ResultGridMenu *>()->printAction()->trigger();
+    menu->printAction()->trigger();
     ASSERT_TRUE(found);
     EXPECT_EQ(QFileInfo(offered).fileName().toStdString(), "元利均等_30000000円_1.5%_420か月.pdf");
     EXPECT_EQ(lastPages, (std::vector<int>{9, 9}));

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "EngineTestSupport.h"
-#include "engine/RunCalculation.h"
+#include "ShownResult.h"
 #include "numeric/NumberText.h"
 
 namespace kalvio {
@@ -16,8 +16,10 @@ namespace {
 
 using test::kMonths;
 using test::operator""_x;
+using test::Calculate;
 using test::kYears;
 using test::RowTexts;
+using test::ShownResult;
 
 struct ShownRow {
     int row;
@@ -45,7 +47,7 @@ class WorkedValues : public ::testing::TestWithParam<WorkedCase> {};
 TEST_P(WorkedValues, ShowsTheRowsAndTotals)
 {
     const WorkedCase &c = GetParam();
-    const CalcResult result = runCalculation(test::Request(c.mode, c.principal, c.rate, c.periods, c.unit));
+    const ShownResult result = Calculate(test::Request(c.mode, c.principal, c.rate, c.periods, c.unit));
     ASSERT_FALSE(result.fault) << CalcFault::message(*result.fault);
     EXPECT_FALSE(result.missingAmount);
     for (const ShownRow &row : c.rows)

@@ -1,6 +1,6 @@
-// Every computed row of a result: the raw values are the ones the grid and
-// the totals were made from, rows past 100 get their texts by the grid's
-// rule, and the kept rows stop at the field's largest period count.
+// The texts of a result: the header row, the grid's rows made from the
+// values the totals were summed from, rows past 100 by the same rule, and
+// the kept rows stopping at the field's largest period count.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -45,6 +45,36 @@ bool LastTotalIsLastBalance(ModeId mode)
            mode != ModeId::PensionFromCapital && mode != ModeId::EraYearTable;
 }
 
+TEST(HeaderRow, CornerFollowsThePeriodUnit)
+{
+    const RowTexts loan = {"年", "　　元本返済額", "　　利息支払額", "　　合計支払額", "　　　　残元本"};
+    EXPECT_EQ(ResultRowTexts::HeaderTexts(runCalculation(Request("ganri", 1, 1, 1))), loan);
+    RowTexts monthly = loan;
+    monthly[0] = "月";
+    EXPECT_EQ(ResultRowTexts::HeaderTexts(runCalculation(Request("gankin", 1, 1, 1, kMonths))), monthly);
+    const RowTexts pension = {"年", " 元本からの受給", " 利息からの受給", "　　　年金額", "　　　残元本"};
+    EXPECT_EQ(ResultRowTexts::HeaderTexts(runCalculation(Request("nenkin", 1, 1, 1))), pension);
+    const RowTexts growth = {"年", "　　　　　元本", "", "　　　　　利息", "　　　元利累計"};
+    EXPECT_EQ(ResultRowTexts::HeaderTexts(runCalculation(Request("tanri", 1, 1, 1))), growth);
+}
+
+TEST(HeaderRow, EveryModeSetsAllFiveEvenWithoutRows)
+{
+    for (const CalcMode &mode : CalcMode::all()) {
+        const RowTexts headers =
+            ResultRowTexts::HeaderTexts(runCalculation(Request(mode.id, 1000, 1, 0.5_x)));
+        EXPECT_EQ(headers[1].empty(), false) << mode.cliWord;
+        EXPECT_EQ(headers[0], mode.id == ModeId::EraYearTable ? "" : "年") << mode.cliWord;
+    }
+}
+
+TEST(HeaderRow, EmptyForAFaultedResult)
+{
+    const CalcResult fault = runCalculation(Request("ganri", 1000000, -100, 10));
+    ASSERT_TRUE(fault.fault);
+    EXPECT_EQ(ResultRowTexts::HeaderTexts(fault), RowTexts{});
+}
+
 TEST(ResultRows, EveryModeKeepsTheRowsTheGridAndTotalsCameFrom)
 {
     for (const CalcMode &mode : CalcMode::all()) {
@@ -58,10 +88,17 @@ TEST(ResultRows, EveryModeKeepsTheRowsTheGridAndTotalsCameFrom)
                 EXPECT_EQ((*result.totalValues)[0], rows);
             }
 
-            for (int row = 1; row <= kShownRows && row <= rows; ++row) {
+            // The grid's rows are the computed rows' texts, then empty rows.
+            const auto shown = ResultRowTexts::ShownRows(result);
+            for (int row = 1; row <= kShownRows; ++row) {
+                if (row > rows) {
+                    ASSERT_EQ(shown[row - 1], RowTexts{}) << "row " << row;
+                    continue;
+                }
                 const RowValues &values = result.rowValues[row - 1];
+                ASSERT_EQ(shown[row - 1][0], std::to_string(row));
                 for (int column = 1; column < kGridColumns; ++column) {
-                    ASSERT_EQ(GridCellText(values[column - 1]), result.cellTexts[row - 1][column])
+                    ASSERT_EQ(GridCellText(values[column - 1]), shown[row - 1][column])
                         << "row " << row << ", column " << column;
                 }
             }
@@ -91,8 +128,9 @@ TEST(ResultRows, RowsPastOneHundredReadAsTheGridWouldShowThem)
     // 30 million at 1.5 % over 35 years of months.
     const CalcResult loan = runCalculation(Request("ganri", 30000000, 1.5_x, 420, kMonths));
     ASSERT_EQ(ResultRowTexts::Count(loan), 420);
-    EXPECT_EQ(ResultRowTexts::Texts(loan, 1), loan.cellTexts[0]);
-    EXPECT_EQ(ResultRowTexts::Texts(loan, 100), loan.cellTexts[99]);
+    const auto shown = ResultRowTexts::ShownRows(loan);
+    EXPECT_EQ(ResultRowTexts::Texts(loan, 1), shown[0]);
+    EXPECT_EQ(ResultRowTexts::Texts(loan, 100), shown[99]);
     EXPECT_EQ(ResultRowTexts::Texts(loan, 101),
               (RowTexts{"101", "61,588", "30,267", "91,855", "24,152,396"}));
     // The balance left is a remainder of about 10^-42: "0", not empty.

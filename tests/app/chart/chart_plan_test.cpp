@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "EngineTestSupport.h"
 #include "app/chart/AmountAxisScale.h"
 #include "app/chart/ChartPlanner.h"
 #include "app/chart/PeriodAxisTicks.h"
 #include "engine/RunCalculation.h"
-#include "EngineTestSupport.h"
 
 namespace kalvio {
 namespace {
@@ -74,57 +74,20 @@ TEST_P(ChartPlanModes, SeriesAxesAndValuesFollowTheMode)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllMoneyModes, ChartPlanModes,
-    ::testing::Values(ModeCase{"ganri",
-                               {{"元本返済額", Kind::StackedColumns, Side::Left, 87230.507, 113816.026},
-                                {"利息支払額", Kind::StackedColumns, Side::Left, 30000, 3414.481},
-                                {"残元本", Kind::Line, Side::Right, 912769.493, 0}},
-                               "合計支払額（万円）",
-                               "残元本（万円）"},
-                      ModeCase{"gankin",
-                               {{"元本返済額", Kind::StackedColumns, Side::Left, 100000, 100000},
-                                {"利息支払額", Kind::StackedColumns, Side::Left, 30000, 3000},
-                                {"残元本", Kind::Line, Side::Right, 900000, 0}},
-                               "合計支払額（万円）",
-                               "残元本（万円）"},
-                      ModeCase{"nenkin",
-                               {{"元本からの受給", Kind::StackedColumns, Side::Left, 87230.507, 113816.026},
-                                {"利息からの受給", Kind::StackedColumns, Side::Left, 30000, 3414.481},
-                                {"残元本", Kind::Line, Side::Right, 912769.493, 0}},
-                               "年金額（万円）",
-                               "残元本（万円）"},
-                      // The balance split into deposits so far and interest so far.
-                      ModeCase{"teiki",
-                               {{"積み金の累計", Kind::StackedColumns, Side::Left, 1000000, 10000000},
-                                {"利息の累計", Kind::StackedColumns, Side::Left, 30000, 1807795.691}},
-                               "元利累計（万円）",
-                               ""},
-                      ModeCase{"hukuri",
-                               {{"元本", Kind::StackedColumns, Side::Left, 1000000, 1000000},
-                                {"利息の累計", Kind::StackedColumns, Side::Left, 30000, 343916.379}},
-                               "元利累計（万円）",
-                               ""},
-                      ModeCase{"tanri",
-                               {{"元本", Kind::StackedColumns, Side::Left, 1000000, 1000000},
-                                {"利息の累計", Kind::StackedColumns, Side::Left, 30000, 300000}},
-                               "元利累計（万円）",
-                               ""},
-                      ModeCase{"hukurigenka",
-                               {{"複利現価", Kind::Line, Side::Left, 970873.786, 744093.915}},
-                               "複利現価（万円）",
-                               ""},
-                      ModeCase{"nenkingenka",
-                               {{"複利現価", Kind::StackedColumns, Side::Left, 970873.786, 744093.915},
-                                {"複利年金現価", Kind::Line, Side::Right, 970873.786, 8530202.837}},
-                               "複利現価（万円）",
-                               "複利年金現価（万円）"},
-                      ModeCase{"tanrigenka",
-                               {{"単利現価", Kind::StackedColumns, Side::Left, 970873.786, 769230.769},
-                                {"単利年金現価", Kind::Line, Side::Right, 970873.786, 8631111.431}},
-                               "単利現価（万円）",
-                               "単利年金現価（万円）"}),
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(AllMoneyModes, ChartPlanModes, ::testing::Values(
+    ModeCase{"ganri", {{"元本返済額", Kind::StackedColumns, Side::Left, 87230.507, 113816.026}, {"利息支払額", Kind::StackedColumns, Side::Left, 30000, 3414.481}, {"残元本", Kind::Line, Side::Right, 912769.493, 0}}, "合計支払額（万円）", "残元本（万円）"},
+    ModeCase{"gankin", {{"元本返済額", Kind::StackedColumns, Side::Left, 100000, 100000}, {"利息支払額", Kind::StackedColumns, Side::Left, 30000, 3000}, {"残元本", Kind::Line, Side::Right, 900000, 0}}, "合計支払額（万円）", "残元本（万円）"},
+    ModeCase{"nenkin", {{"元本からの受給", Kind::StackedColumns, Side::Left, 87230.507, 113816.026}, {"利息からの受給", Kind::StackedColumns, Side::Left, 30000, 3414.481}, {"残元本", Kind::Line, Side::Right, 912769.493, 0}}, "年金額（万円）", "残元本（万円）"},
+    // The balance split into deposits so far and interest so far.
+    ModeCase{"teiki", {{"積み金の累計", Kind::StackedColumns, Side::Left, 1000000, 10000000}, {"利息の累計", Kind::StackedColumns, Side::Left, 30000, 1807795.691}}, "元利累計（万円）", ""},
+    ModeCase{"hukuri", {{"元本", Kind::StackedColumns, Side::Left, 1000000, 1000000}, {"利息の累計", Kind::StackedColumns, Side::Left, 30000, 343916.379}}, "元利累計（万円）", ""},
+    ModeCase{"tanri", {{"元本", Kind::StackedColumns, Side::Left, 1000000, 1000000}, {"利息の累計", Kind::StackedColumns, Side::Left, 30000, 300000}}, "元利累計（万円）", ""},
+    ModeCase{"hukurigenka", {{"複利現価", Kind::Line, Side::Left, 970873.786, 744093.915}}, "複利現価（万円）", ""},
+    ModeCase{"nenkingenka", {{"複利現価", Kind::StackedColumns, Side::Left, 970873.786, 744093.915}, {"複利年金現価", Kind::Line, Side::Right, 970873.786, 8530202.837}}, "複利現価（万円）", "複利年金現価（万円）"},
+    ModeCase{"tanrigenka", {{"単利現価", Kind::StackedColumns, Side::Left, 970873.786, 769230.769}, {"単利年金現価", Kind::Line, Side::Right, 970873.786, 8631111.431}}, "単利現価（万円）", "単利年金現価（万円）"}),
     [](const auto &info) { return info.param.mode; });
+// clang-format on
 
 TEST(ChartPlan, CoversEveryComputedPeriodNotOnlyTheShownHundred)
 {
@@ -220,21 +183,20 @@ TEST_P(AmountAxis, UnitStepAndGroupedLabels)
     EXPECT_DOUBLE_EQ(axis.ticks.back().value, c.max);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Magnitudes, AmountAxis,
-    ::testing::Values(
-        AxisCase{9000, "残元本（円）", {"0", "2,000", "4,000", "6,000", "8,000", "10,000"}, 10000},
-        AxisCase{117231, "残元本（万円）", {"0", "2", "4", "6", "8", "10", "12"}, 120000},
-        AxisCase{10300, "残元本（万円）", {"0", "0.2", "0.4", "0.6", "0.8", "1", "1.2"}, 12000},
-        AxisCase{
-            30000000, "残元本（万円）", {"0", "500", "1,000", "1,500", "2,000", "2,500", "3,000"}, 30000000},
-        AxisCase{250000000, "残元本（億円）", {"0", "0.5", "1", "1.5", "2", "2.5"}, 250000000},
-        AxisCase{1.2e12, "残元本（兆円）", {"0", "0.2", "0.4", "0.6", "0.8", "1", "1.2"}, 1.2e12},
-        // All zero still gives a readable axis.
-        AxisCase{0, "残元本（円）", {"0", "0.2", "0.4", "0.6", "0.8", "1"}, 1},
-        // Rounding residue below half a yen is no amount: it reads as zero.
-        AxisCase{0.00000000002, "残元本（円）", {"0", "0.2", "0.4", "0.6", "0.8", "1"}, 1},
-        AxisCase{0.49, "残元本（円）", {"0", "0.2", "0.4", "0.6", "0.8", "1"}, 1}));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Magnitudes, AmountAxis, ::testing::Values(
+    AxisCase{9000, "残元本（円）", {"0", "2,000", "4,000", "6,000", "8,000", "10,000"}, 10000},
+    AxisCase{117231, "残元本（万円）", {"0", "2", "4", "6", "8", "10", "12"}, 120000},
+    AxisCase{10300, "残元本（万円）", {"0", "0.2", "0.4", "0.6", "0.8", "1", "1.2"}, 12000},
+    AxisCase{30000000, "残元本（万円）", {"0", "500", "1,000", "1,500", "2,000", "2,500", "3,000"}, 30000000},
+    AxisCase{250000000, "残元本（億円）", {"0", "0.5", "1", "1.5", "2", "2.5"}, 250000000},
+    AxisCase{1.2e12, "残元本（兆円）", {"0", "0.2", "0.4", "0.6", "0.8", "1", "1.2"}, 1.2e12},
+    // All zero still gives a readable axis.
+    AxisCase{0, "残元本（円）", {"0", "0.2", "0.4", "0.6", "0.8", "1"}, 1},
+    // Rounding residue below half a yen is no amount: it reads as zero.
+    AxisCase{0.00000000002, "残元本（円）", {"0", "0.2", "0.4", "0.6", "0.8", "1"}, 1},
+    AxisCase{0.49, "残元本（円）", {"0", "0.2", "0.4", "0.6", "0.8", "1"}, 1}));
+// clang-format on
 
 TEST(AmountAxisResidue, NegativeResidueStartsTheAxisAtZero)
 {
@@ -259,15 +221,17 @@ TEST_P(PeriodTicks, FirstPeriodAndRoundSteps)
     EXPECT_EQ(PeriodAxisTicks::of(c.periods, c.months), c.ticks);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    OneTo999, PeriodTicks,
-    ::testing::Values(TickCase{1, false, {1}}, TickCase{10, false, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-                      TickCase{35, false, {1, 5, 10, 15, 20, 25, 30, 35}},
-                      TickCase{999, false, {1, 100, 200, 300, 400, 500, 600, 700, 800, 900}},
-                      TickCase{12, true, {1, 2, 4, 6, 8, 10, 12}},
-                      TickCase{120, true, {1, 12, 24, 36, 48, 60, 72, 84, 96, 108, 120}},
-                      TickCase{360, true, {1, 60, 120, 180, 240, 300, 360}},
-                      TickCase{999, true, {1, 120, 240, 360, 480, 600, 720, 840, 960}}));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(OneTo999, PeriodTicks, ::testing::Values(
+    TickCase{1, false, {1}},
+    TickCase{10, false, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+    TickCase{35, false, {1, 5, 10, 15, 20, 25, 30, 35}},
+    TickCase{999, false, {1, 100, 200, 300, 400, 500, 600, 700, 800, 900}},
+    TickCase{12, true, {1, 2, 4, 6, 8, 10, 12}},
+    TickCase{120, true, {1, 12, 24, 36, 48, 60, 72, 84, 96, 108, 120}},
+    TickCase{360, true, {1, 60, 120, 180, 240, 300, 360}},
+    TickCase{999, true, {1, 120, 240, 360, 480, 600, 720, 840, 960}}));
+// clang-format on
 
 } // namespace
 } // namespace kalvio

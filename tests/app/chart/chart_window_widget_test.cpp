@@ -38,8 +38,8 @@ protected:
         launcher().setFactory([](ChartHost &host, QWidget *parent) { return new ChartWindow(host, parent); });
     }
 
-    ChartLauncher &launcher() { return form->chartLauncher(); }
-    ResultGridMenu &menu() { return *form->findChild<ResultGridMenu *>(); }
+    ChartLauncher &launcher() { return form_->chartLauncher(); }
+    ResultGridMenu &menu() { return *form_->findChild<ResultGridMenu *>(); }
     ChartWindow &window() { return *dynamic_cast<ChartWindow *>(launcher().chart()); }
 
     void calculate(int modeRadio, qint64 principal, int rate, int periods, bool months = false)
@@ -107,12 +107,12 @@ TEST_F(ChartWindowTest, OneNonModalWindowTitledWithTheMode)
     EXPECT_EQ(chart.windowTitle(), QStringLiteral("元利均等　グラフ"));
     EXPECT_FALSE(chart.isModal());
     EXPECT_TRUE(chart.isWindow());
-    EXPECT_EQ(chart.parentWidget(), form.get());
+    EXPECT_EQ(chart.parentWidget(), form_.get());
     chart.close();
     launcher().open();
     EXPECT_EQ(&window(), &chart) << "choosing it again shows the same window";
     EXPECT_TRUE(chart.isVisible());
-    EXPECT_EQ(form->findChildren<ChartWindow *>().size(), 1);
+    EXPECT_EQ(form_->findChildren<ChartWindow *>().size(), 1);
 }
 
 TEST_F(ChartWindowTest, OpensWhollyOnTheScreenAndEscapeClosesIt)
@@ -225,14 +225,14 @@ TEST_F(ChartWindowTest, SavesPngAndSvgWithASuggestedName)
     ChartWindow &chart = openChart();
     QApplication::processEvents();
     QTemporaryDir out;
-    services.saveAnswer = out.filePath(QStringLiteral("返済グラフ"));
+    services_.saveAnswer = out.filePath(QStringLiteral("返済グラフ"));
     chart.saveButton().click();
-    ASSERT_EQ(services.saveDialogs.size(), 1u);
-    EXPECT_TRUE(services.saveDialogs[0].suggestedPath.endsWith(
+    ASSERT_EQ(services_.saveDialogs.size(), 1u);
+    EXPECT_TRUE(services_.saveDialogs[0].suggestedPath.endsWith(
         QStringLiteral("/元利均等_30000000円_2%_35年_グラフ.png")))
-        << services.saveDialogs[0].suggestedPath.toStdString();
-    EXPECT_TRUE(services.saveDialogs[0].filter.contains(QStringLiteral("*.svg")));
-    EXPECT_TRUE(services.messages.empty());
+        << services_.saveDialogs[0].suggestedPath.toStdString();
+    EXPECT_TRUE(services_.saveDialogs[0].filter.contains(QStringLiteral("*.svg")));
+    EXPECT_TRUE(services_.messages.empty());
 
     // The suffix is added to a bare name; the file reads back at the view's size.
     QImageReader reader(out.filePath(QStringLiteral("返済グラフ.png")));
@@ -241,7 +241,7 @@ TEST_F(ChartWindowTest, SavesPngAndSvgWithASuggestedName)
     ASSERT_FALSE(saved.isNull()) << reader.errorString().toStdString();
     EXPECT_EQ(saved.size(), chart.view().size() * chart.view().devicePixelRatio());
 
-    services.saveAnswer = out.filePath(QStringLiteral("graph.svg"));
+    services_.saveAnswer = out.filePath(QStringLiteral("graph.svg"));
     chart.saveButton().click();
     QFile svg(out.filePath(QStringLiteral("graph.svg")));
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
@@ -249,7 +249,7 @@ TEST_F(ChartWindowTest, SavesPngAndSvgWithASuggestedName)
     EXPECT_TRUE(content.contains("<svg"));
     EXPECT_TRUE(content.contains("</svg>"));
     // The second save opens where the first went.
-    EXPECT_TRUE(services.saveDialogs[1].suggestedPath.startsWith(out.path()));
+    EXPECT_TRUE(services_.saveDialogs[1].suggestedPath.startsWith(out.path()));
 }
 
 TEST_F(ChartWindowTest, OverwriteAsksFirst)
@@ -263,10 +263,10 @@ TEST_F(ChartWindowTest, OverwriteAsksFirst)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("OLD");
     }
-    services.saveAnswer = path;
-    services.questionAnswer = false;
+    services_.saveAnswer = path;
+    services_.questionAnswer = false;
     chart.saveButton().click();
-    ASSERT_EQ(services.messagesOf(FakeAppServices::Kind::Question).size(), 1u);
+    ASSERT_EQ(services_.messagesOf(FakeAppServices::Kind::Question).size(), 1u);
     QFile kept(path);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("OLD"));
@@ -287,11 +287,11 @@ TEST_F(ChartWindowTest, FailedSaveLeavesTheOldFileWhole)
         calculate(kGanri, 1000000, 3, 10);
         ChartWindow &chart = openChart();
         QApplication::processEvents();
-        services.saveAnswer = inChild;
-        services.questionAnswer = true;
+        services_.saveAnswer = inChild;
+        services_.questionAnswer = true;
         chart.saveButton().click();
-        EXPECT_EQ(services.messagesOf(FakeAppServices::Kind::Question).size(), 1u);
-        const auto errors = services.messagesOf(FakeAppServices::Kind::Error);
+        EXPECT_EQ(services_.messagesOf(FakeAppServices::Kind::Question).size(), 1u);
+        const auto errors = services_.messagesOf(FakeAppServices::Kind::Error);
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_TRUE(errors[0].text.contains(QDir::toNativeSeparators(inChild)))
             << errors[0].text.toStdString();
@@ -334,8 +334,8 @@ TEST_F(ChartWindowTest, CopiesThePictureToTheClipboard)
     ChartWindow &chart = openChart();
     QApplication::processEvents();
     chart.copyButton().click();
-    ASSERT_FALSE(services.clipboardImage.isNull());
-    EXPECT_EQ(services.clipboardImage.size(), chart.view().size() * chart.view().devicePixelRatio());
+    ASSERT_FALSE(services_.clipboardImage.isNull());
+    EXPECT_EQ(services_.clipboardImage.size(), chart.view().size() * chart.view().devicePixelRatio());
 }
 
 // Without the chart library beside the program the chart cannot open: an
@@ -346,9 +346,9 @@ TEST_F(ChartLibraryTest, MissingLibraryIsReported)
 {
     createShown();
     click(button("Button1"));
-    form->chartLauncher().open();
-    EXPECT_EQ(form->chartLauncher().chart(), nullptr);
-    const auto errors = services.messagesOf(FakeAppServices::Kind::Error);
+    form_->chartLauncher().open();
+    EXPECT_EQ(form_->chartLauncher().chart(), nullptr);
+    const auto errors = services_.messagesOf(FakeAppServices::Kind::Error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_TRUE(errors[0].text.startsWith(QStringLiteral("グラフの部品 kalvio-chart.so を読み込めません。")))
         << errors[0].text.toStdString();
