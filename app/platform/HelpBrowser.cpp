@@ -2,6 +2,7 @@
 #include "app/platform/HelpBrowser.h"
 
 #include <QFileInfo>
+#include <QImage>
 #include <QUrl>
 
 #include "app/platform/RegularFile.h"
@@ -32,15 +33,26 @@ QString HelpBrowser::allowedFile(const QUrl &name) const
 }
 
 // A refused resource is an empty one, never a null QVariant: given null,
-// QTextDocument would read the file itself, unchecked.
+// QTextDocument would read the file itself, unchecked.  A picture is handed
+// over decoded, and one that is refused or does not decode is a small empty
+// picture: given anything else, Qt's image handler loads the name itself
+// (relative to the working folder), which a pipe would block for ever.
 QVariant HelpBrowser::loadResource(int type, const QUrl &name)
 {
-    Q_UNUSED(type);
     const QString file = allowedFile(name);
     std::optional<QByteArray> bytes;
     if (!file.isEmpty())
         bytes = RegularFile::read(file, kLargestResource);
-    return QVariant(bytes.value_or(QByteArray()));
+    if (type != QTextDocument::ImageResource)
+        return QVariant(bytes.value_or(QByteArray()));
+    QImage image;
+    if (bytes)
+        image.loadFromData(*bytes);
+    if (image.isNull()) {
+        image = QImage(16, 16, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+    }
+    return QVariant(image);
 }
 
 void HelpBrowser::doSetSource(const QUrl &name, QTextDocument::ResourceType type)

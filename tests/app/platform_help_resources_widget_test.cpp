@@ -87,19 +87,34 @@ TEST_F(HelpResourcesTest, OnlyRegularFilesInsideTheDocumentsFolderLoad)
     document += "<p><a href=\"page2.html\">次</a> <a href=\"../outside.html\">外</a></p></body></html>";
     put(help(QStringLiteral("kalvio.hlp")), document);
 
+    // Run from the help's own folder, as a program started beside its
+    // document is: names Qt would load by itself resolve there.
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(help(QString())));
     HelpWindow window;
     window.openAt(help(QStringLiteral("kalvio.hlp")), QStringLiteral("contents()"));
+    QDir::setCurrent(previous);
     ASSERT_TRUE(window.hasDocument());
     EXPECT_TRUE(window.shownText().contains(QStringLiteral("目次")));
     auto *browser = window.findChild<HelpBrowser *>();
     ASSERT_NE(browser, nullptr);
 
-    EXPECT_EQ(
-        browser->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("inside.png"))).toByteArray(),
-        png());
-    for (const QString &name : refused)
-        EXPECT_TRUE(browser->loadResource(QTextDocument::ImageResource, QUrl(name)).toByteArray().isEmpty())
-            << name.toStdString();
+    const auto picture = [&](const QString &name) {
+        return browser->loadResource(QTextDocument::ImageResource, QUrl(name)).value<QImage>();
+    };
+    EXPECT_EQ(picture(QStringLiteral("inside.png")).size(), QSize(4, 4));
+    EXPECT_EQ(picture(QStringLiteral("inside.png")).pixelColor(1, 1), QColor(Qt::red));
+    for (const QString &name : refused) {
+        const QImage shown = picture(name);
+        EXPECT_FALSE(shown.isNull()) << name.toStdString() << ": Qt would load a null picture itself";
+        EXPECT_EQ(shown.pixelColor(1, 1).alpha(), 0) << name.toStdString();
+    }
+    const QVariant page =
+        browser->loadResource(QTextDocument::HtmlResource, QUrl(QStringLiteral("page2.html")));
+    EXPECT_TRUE(page.toByteArray().contains("二ページ目"));
+    EXPECT_TRUE(browser->loadResource(QTextDocument::HtmlResource, QUrl(QStringLiteral("../outside.html")))
+                    .toByteArray()
+                    .isEmpty());
 
     // A link out of the folder is not followed; one inside is.
     browser->setSource(QUrl(QStringLiteral("../outside.html")));
