@@ -2,9 +2,9 @@
 // so a 300 dpi PDF and a 600 dpi printer give the same page.
 #include "app/schedule/ScheduleReportPainter.h"
 
-#include "app/widgets/GothicFont.h"
 #include "app/schedule/ScheduleReport.h"
 #include "app/schedule/ScheduleReportLayout.h"
+#include "app/widgets/GothicFont.h"
 
 #include <QFontMetricsF>
 #include <QMarginsF>

@@ -15,9 +15,9 @@
 #include <memory>
 
 #include "FakeAppServices.h"
-#include "app/widgets/DatePicker.h"
 #include "app/grid/ResultGridModel.h"
 #include "app/grid/ResultGridView.h"
+#include "app/widgets/DatePicker.h"
 #include "app/window/MainWindow.h"
 #include "controls/NValEdit.h"
 #include "controls/NValLabel.h"

@@ -292,7 +292,8 @@ TEST(HelpServiceLookupTest, FindsTheDocumentBesideTheProgramThenInTheInstalledDa
 // The document the project ships, read from the source tree.
 QString shippedDocumentPath()
 {
-    return QDir(QStringLiteral(KALVIO_SOURCE_DIR)).absoluteFilePath(QStringLiteral("app/resources/help/kalvio.hlp"));
+    return QDir(QStringLiteral(KALVIO_SOURCE_DIR))
+        .absoluteFilePath(QStringLiteral("app/resources/help/kalvio.hlp"));
 }
 
 TEST(ShippedHelpTest, OpensAndDescribesEveryModeInputAndCommand)

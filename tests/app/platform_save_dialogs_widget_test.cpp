@@ -13,8 +13,8 @@
 #include <functional>
 #include <ostream>
 
-#include "app/platform/QtAppServices.h"
 #include "DialogCloser.h"
+#include "app/platform/QtAppServices.h"
 
 namespace kalvio {
 namespace {
@@ -104,7 +104,7 @@ TEST_F(SaveDialogTest, OpensAtTheSuggestionAndReturnsTheChosenPath)
                 &dialog, dialog.testOption(QFileDialog::DontConfirmOverwrite) ? "accept" : "reject");
         });
     const auto chosen = services_.saveFileName(&parent_, QStringLiteral("CSVファイルに保存"), existing,
-                                              QStringLiteral("CSVファイル (*.csv)"));
+                                               QStringLiteral("CSVファイル (*.csv)"));
     EXPECT_EQ(folder, QFileInfo(dir_.path()).absoluteFilePath());
     EXPECT_EQ(selected, QStringList{existing});
     EXPECT_FALSE(asksItself);
@@ -115,8 +115,8 @@ TEST_F(SaveDialogTest, CancelGivesNothing)
 {
     closeNextDialog<QFileDialog>([](QFileDialog &) {}, [](QFileDialog &dialog) { dialog.reject(); });
     EXPECT_FALSE(services_.saveFileName(&parent_, QStringLiteral("PDFに保存"),
-                                       dir_.filePath(QStringLiteral("a.pdf")),
-                                       QStringLiteral("PDFファイル (*.pdf)")));
+                                        dir_.filePath(QStringLiteral("a.pdf")),
+                                        QStringLiteral("PDFファイル (*.pdf)")));
 }
 
 } // namespace

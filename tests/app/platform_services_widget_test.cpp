@@ -21,8 +21,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/platform/QtAppServices.h"
 #include "DialogCloser.h"
+#include "app/platform/QtAppServices.h"
 
 using kalvio::QtAppServices;
 using kalvio::test::closeNextDialog;

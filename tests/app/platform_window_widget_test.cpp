@@ -13,21 +13,22 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "DialogCloser.h"
 #include "app/platform/HelpWindow.h"
 #include "app/platform/QtAppServices.h"
 #include "app/window/MainWindow.h"
-#include "DialogCloser.h"
 
 using kalvio::HelpWindow;
-using kalvio::QtAppServices;
 using kalvio::MainWindow;
+using kalvio::QtAppServices;
 using kalvio::test::closeNextDialog;
 
 namespace {
 
 QString shippedDocumentPath()
 {
-    return QDir(QStringLiteral(KALVIO_SOURCE_DIR)).absoluteFilePath(QStringLiteral("app/resources/help/kalvio.hlp"));
+    return QDir(QStringLiteral(KALVIO_SOURCE_DIR))
+        .absoluteFilePath(QStringLiteral("app/resources/help/kalvio.hlp"));
 }
 
 // The window as installed: its executable, settings file and help document

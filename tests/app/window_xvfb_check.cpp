@@ -24,16 +24,16 @@
 #include <cstdlib>
 #include <vector>
 
+#include "DialogCloser.h"
 #include "FakeAppServices.h"
-#include "app/widgets/DatePicker.h"
-#include "app/platform/QtAppServices.h"
 #include "app/grid/ResultGridMenu.h"
 #include "app/grid/ResultGridView.h"
+#include "app/platform/QtAppServices.h"
+#include "app/widgets/DatePicker.h"
 #include "app/widgets/ReadableColour.h"
 #include "app/window/MainWindow.h"
 #include "controls/NValEdit.h"
 #include "controls/NValLabel.h"
-#include "DialogCloser.h"
 
 namespace kalvio {
 namespace {

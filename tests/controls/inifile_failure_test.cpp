@@ -1,9 +1,9 @@
 // Writes that cannot be done: the error names the file, and whatever was on
 // disk before stays exactly as it was.  The permission cases need a user that
 // permissions apply to, so under root they run in a child process as nobody.
+#include "FileSizeLimit.h"
 #include "controls/IniFile.h"
 #include "controls/IniGT.h"
-#include "FileSizeLimit.h"
 #include "tests/support/AsUnprivilegedUser.h"
 
 #include <QDir>

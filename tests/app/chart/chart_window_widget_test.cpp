@@ -20,11 +20,11 @@
 #include <unistd.h>
 
 #include "app/chart/ChartLauncher.h"
-#include "app/grid/ResultGridMenu.h"
 #include "app/chart/ChartPlanner.h"
 #include "app/chart/ChartSceneBuilder.h"
 #include "app/chart/ChartView.h"
 #include "app/chart/ChartWindow.h"
+#include "app/grid/ResultGridMenu.h"
 #include "tests/app/MainWindowFixture.h"
 
 namespace kalvio {
