@@ -14,7 +14,7 @@
 
 namespace kalvio::bench {
 
-inline CalcRequest LongestRequest(ModeId mode, PeriodUnit unit)
+inline CalcRequest longestRequest(ModeId mode, PeriodUnit unit)
 {
     CalcRequest request;
     request.mode = mode;
@@ -28,7 +28,7 @@ inline CalcRequest LongestRequest(ModeId mode, PeriodUnit unit)
 using ModeBenchmark = void (*)(benchmark::State &, ModeId mode, PeriodUnit unit);
 
 // Registers run as "<name>/<mode>/years" and "<name>/<mode>/months" for every mode.
-inline void RegisterForEveryMode(const std::string &name, ModeBenchmark run)
+inline void registerForEveryMode(const std::string &name, ModeBenchmark run)
 {
     for (const CalcMode &mode : CalcMode::all()) {
         for (const PeriodUnit unit : {PeriodUnit::Years, PeriodUnit::Months}) {

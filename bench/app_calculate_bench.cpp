@@ -30,13 +30,13 @@ CalcRequest request999()
     return request;
 }
 
-void EngineAlone(benchmark::State &state)
+void engineAlone(benchmark::State &state)
 {
     const CalcRequest request = request999();
     for (auto _ : state)
         benchmark::DoNotOptimize(runCalculation(request));
 }
-BENCHMARK(EngineAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(engineAlone)->Unit(benchmark::kMillisecond);
 
 // One shown window for the handler benchmarks.
 struct Window {
@@ -58,7 +58,7 @@ struct Window {
     QPushButton *calculate = nullptr;
 };
 
-void CalculateHandler(benchmark::State &state)
+void calculateHandler(benchmark::State &state)
 {
     Window window;
     for (auto _ : state)
@@ -66,9 +66,9 @@ void CalculateHandler(benchmark::State &state)
     if (!window.services.messages.empty())
         state.SkipWithError("the request showed a message");
 }
-BENCHMARK(CalculateHandler)->Unit(benchmark::kMillisecond);
+BENCHMARK(calculateHandler)->Unit(benchmark::kMillisecond);
 
-void CalculateHandlerAndRepaint(benchmark::State &state)
+void calculateHandlerAndRepaint(benchmark::State &state)
 {
     Window window;
     for (auto _ : state) {
@@ -76,6 +76,6 @@ void CalculateHandlerAndRepaint(benchmark::State &state)
         window.form.repaint();
     }
 }
-BENCHMARK(CalculateHandlerAndRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(calculateHandlerAndRepaint)->Unit(benchmark::kMillisecond);
 
 } // namespace

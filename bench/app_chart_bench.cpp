@@ -43,13 +43,13 @@ void drawn(ScheduleChart &chart)
     benchmark::DoNotOptimize(chart.image());
 }
 
-void PlanAlone(benchmark::State &state)
+void planAlone(benchmark::State &state)
 {
     const CalcResult result = result999(ModeId::EqualInstalmentLoan);
     for (auto _ : state)
         benchmark::DoNotOptimize(ChartPlanner::build(result));
 }
-BENCHMARK(PlanAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(planAlone)->Unit(benchmark::kMillisecond);
 
 ScheduleSnapshot snapshotOf(ModeId mode)
 {
@@ -58,7 +58,7 @@ ScheduleSnapshot snapshotOf(ModeId mode)
     return snapshot;
 }
 
-void OpenChart999(benchmark::State &state)
+void openChart999(benchmark::State &state)
 {
     FakeAppServices services;
     SaveFileFlow saveFlow(services);
@@ -77,10 +77,10 @@ void OpenChart999(benchmark::State &state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(OpenChart999)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(openChart999)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // What a calculation costs the open chart: the new plan built and drawn.
-void RedrawChart999(benchmark::State &state)
+void redrawChart999(benchmark::State &state)
 {
     FakeAppServices services;
     SaveFileFlow saveFlow(services);
@@ -100,6 +100,6 @@ void RedrawChart999(benchmark::State &state)
         which = 1 - which;
     }
 }
-BENCHMARK(RedrawChart999)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(redrawChart999)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

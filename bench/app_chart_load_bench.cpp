@@ -33,7 +33,7 @@ int runLoadChild(int argc, char **argv)
     return 0;
 }
 
-void LoadChartLibrary(benchmark::State &state)
+void loadChartLibrary(benchmark::State &state)
 {
     for (auto _ : state) {
         const std::optional<kalvio::bench::ChildRun> run = kalvio::bench::runSelf(kLoadChild);
@@ -44,7 +44,7 @@ void LoadChartLibrary(benchmark::State &state)
         state.SetIterationTime(static_cast<double>(std::atoll(run->output.c_str())) / 1e9);
     }
 }
-BENCHMARK(LoadChartLibrary)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(loadChartLibrary)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 

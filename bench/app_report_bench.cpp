@@ -38,7 +38,7 @@ ScheduleReport reportOf(int periods)
     return snapshot.report(2026, 12, 12);
 }
 
-void PdfInMemory(benchmark::State &state)
+void pdfInMemory(benchmark::State &state)
 {
     const ScheduleReport report = reportOf(static_cast<int>(state.range(0)));
     qint64 bytes = 0;
@@ -54,9 +54,9 @@ void PdfInMemory(benchmark::State &state)
     }
     state.counters["bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(PdfInMemory)->Arg(1)->Arg(999)->Unit(benchmark::kMillisecond);
+BENCHMARK(pdfInMemory)->Arg(1)->Arg(999)->Unit(benchmark::kMillisecond);
 
-void SavePdfCommand(benchmark::State &state)
+void savePdfCommand(benchmark::State &state)
 {
     QTemporaryDir dir;
     FakeAppServices services;
@@ -79,6 +79,6 @@ void SavePdfCommand(benchmark::State &state)
     if (!services.messagesOf(FakeAppServices::Kind::Error).empty())
         state.SkipWithError("the save failed");
 }
-BENCHMARK(SavePdfCommand)->Unit(benchmark::kMillisecond);
+BENCHMARK(savePdfCommand)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -17,8 +17,8 @@
 #include <string>
 
 #include "ChildRun.h"
-#include "app/window/FirstPaintWatch.h"
 #include "app/widgets/GothicFont.h"
+#include "app/window/FirstPaintWatch.h"
 #include "app/window/KalvioProgram.h"
 #include "app/window/MainWindow.h"
 
@@ -60,7 +60,7 @@ double timeChild(const char *mode)
     return static_cast<double>(std::atoll(run->output.c_str()) - run->startedAt) / 1e9;
 }
 
-void StartToFirstPaint(benchmark::State &state, const char *mode)
+void startToFirstPaint(benchmark::State &state, const char *mode)
 {
     for (auto _ : state) {
         const double seconds = timeChild(mode);
@@ -72,15 +72,15 @@ void StartToFirstPaint(benchmark::State &state, const char *mode)
     }
 }
 
-BENCHMARK_CAPTURE(StartToFirstPaint, bare_qt_window, kBareChild)
+BENCHMARK_CAPTURE(startToFirstPaint, bare_qt_window, kBareChild)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
-BENCHMARK_CAPTURE(StartToFirstPaint, bare_qt_window_with_text, kTextChild)
+BENCHMARK_CAPTURE(startToFirstPaint, bare_qt_window_with_text, kTextChild)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
-BENCHMARK_CAPTURE(StartToFirstPaint, kalvio_window, kKalvioChild)
+BENCHMARK_CAPTURE(startToFirstPaint, kalvio_window, kKalvioChild)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);

@@ -9,16 +9,16 @@
 namespace kalvio {
 namespace {
 
-void RunAtLongestPeriods(benchmark::State &state, ModeId mode, PeriodUnit unit)
+void runAtLongestPeriods(benchmark::State &state, ModeId mode, PeriodUnit unit)
 {
-    const CalcRequest request = bench::LongestRequest(mode, unit);
+    const CalcRequest request = bench::longestRequest(mode, unit);
     for (auto _ : state) {
         CalcResult result = runCalculation(request);
         benchmark::DoNotOptimize(result);
     }
 }
 
-const bool registered = (bench::RegisterForEveryMode("RunCalculation", RunAtLongestPeriods), true);
+const bool kRegistered = (bench::registerForEveryMode("RunCalculation", runAtLongestPeriods), true);
 
 } // namespace
 } // namespace kalvio

@@ -18,51 +18,51 @@ namespace kalvio {
 namespace {
 
 // The request and then the grid's header and 100 rows, as the calculate button fills the grid.
-void RequestWithGridTexts(benchmark::State &state, ModeId mode, PeriodUnit unit)
+void requestWithGridTexts(benchmark::State &state, ModeId mode, PeriodUnit unit)
 {
-    const CalcRequest request = bench::LongestRequest(mode, unit);
+    const CalcRequest request = bench::longestRequest(mode, unit);
     GridText grid;
     for (auto _ : state) {
-        grid.ApplyResult(runCalculation(request));
+        grid.applyResult(runCalculation(request));
         benchmark::DoNotOptimize(grid);
     }
 }
 
 // The request and then the texts of every row, as a report or a chart asks for them.
-void RequestWithEveryText(benchmark::State &state, ModeId mode, PeriodUnit unit)
+void requestWithEveryText(benchmark::State &state, ModeId mode, PeriodUnit unit)
 {
-    const CalcRequest request = bench::LongestRequest(mode, unit);
+    const CalcRequest request = bench::longestRequest(mode, unit);
     for (auto _ : state) {
         const CalcResult result = runCalculation(request);
-        for (int row = 1; row <= ResultRowTexts::Count(result); ++row) {
-            ResultRowTexts::Row texts = ResultRowTexts::Texts(result, row);
+        for (int row = 1; row <= ResultRowTexts::count(result); ++row) {
+            ResultRowTexts::Row texts = ResultRowTexts::texts(result, row);
             benchmark::DoNotOptimize(texts);
         }
     }
 }
 
-void CsvOfTheResult(benchmark::State &state, ModeId mode, PeriodUnit unit)
+void csvOfTheResult(benchmark::State &state, ModeId mode, PeriodUnit unit)
 {
-    const CalcResult result = runCalculation(bench::LongestRequest(mode, unit));
+    const CalcResult result = runCalculation(bench::longestRequest(mode, unit));
     for (auto _ : state) {
-        std::string text = ScheduleCsv::Text(result);
+        std::string text = ScheduleCsv::text(result);
         benchmark::DoNotOptimize(text);
     }
 }
 
-void TsvOfTheResult(benchmark::State &state, ModeId mode, PeriodUnit unit)
+void tsvOfTheResult(benchmark::State &state, ModeId mode, PeriodUnit unit)
 {
-    const CalcResult result = runCalculation(bench::LongestRequest(mode, unit));
+    const CalcResult result = runCalculation(bench::longestRequest(mode, unit));
     for (auto _ : state) {
-        std::string text = ScheduleTsv::AllRows(result);
+        std::string text = ScheduleTsv::allRows(result);
         benchmark::DoNotOptimize(text);
     }
 }
 
-const bool registered = (bench::RegisterForEveryMode("RequestWithGridTexts", RequestWithGridTexts),
-                         bench::RegisterForEveryMode("RequestWithEveryText", RequestWithEveryText),
-                         bench::RegisterForEveryMode("Csv", CsvOfTheResult),
-                         bench::RegisterForEveryMode("AllRowsTsv", TsvOfTheResult), true);
+const bool kRegistered = (bench::registerForEveryMode("RequestWithGridTexts", requestWithGridTexts),
+                          bench::registerForEveryMode("RequestWithEveryText", requestWithEveryText),
+                          bench::registerForEveryMode("Csv", csvOfTheResult),
+                          bench::registerForEveryMode("AllRowsTsv", tsvOfTheResult), true);
 
 } // namespace
 } // namespace kalvio

@@ -55,7 +55,7 @@ planner_window::PlanInputs busyPlan()
 
 // One keystroke (Backspace, then a digit back) in the amount field, through
 // the recompute to the painted window; tab: 0 summary, 1 schedule, 2 chart.
-void Keystroke(benchmark::State &state)
+void keystroke(benchmark::State &state)
 {
     BenchHost host;
     PlanWindow window(host);
@@ -83,7 +83,7 @@ void Keystroke(benchmark::State &state)
     if (window.session().outcome().result.prepayments.size() != 10)
         state.SkipWithError("the plan lost its prepayments");
 }
-BENCHMARK(Keystroke)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(keystroke)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 
 } // namespace
 

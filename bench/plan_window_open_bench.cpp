@@ -56,7 +56,7 @@ int runOpenChild(int argc, char **argv)
     return 0;
 }
 
-void OpenPlanner(benchmark::State &state)
+void openPlanner(benchmark::State &state)
 {
     for (auto _ : state) {
         const std::optional<bench::ChildRun> run = bench::runSelf(kOpenChild);
@@ -67,7 +67,7 @@ void OpenPlanner(benchmark::State &state)
         state.SetIterationTime(static_cast<double>(std::atoll(run->output.c_str())) / 1e9);
     }
 }
-BENCHMARK(OpenPlanner)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(openPlanner)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 

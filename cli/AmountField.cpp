@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "cli/CliMessages.h"
-#include "text/FullWidth.h"
 #include "controls/NValEditNumberReader.h"
+#include "text/FullWidth.h"
 
 namespace kalvio {
 
@@ -17,7 +17,7 @@ namespace {
 // is zero or the text as a whole is no number.
 bool writtenNegative(std::string_view text, char leadingChar)
 {
-    const std::optional<std::string> half = FullWidth::ToHalfWidth(text);
+    const std::optional<std::string> half = FullWidth::toHalfWidth(text);
     return half && half->size() > 1 && half->front() == '-' &&
            NValEditNumberReader::readSaturated(std::string_view(*half).substr(1), leadingChar).has_value();
 }
@@ -40,22 +40,22 @@ AmountField::AmountField(std::string_view argumentName, int maxDigits, int fixDe
     model_.loaded();
 }
 
-AmountField AmountField::Principal()
+AmountField AmountField::principal()
 {
     return AmountField(CliMessages::kPrincipal, 12, 0);
 }
 
-AmountField AmountField::Rate()
+AmountField AmountField::rate()
 {
     return AmountField(CliMessages::kRate, 5, 3);
 }
 
-AmountField AmountField::Periods()
+AmountField AmountField::periods()
 {
     return AmountField(CliMessages::kPeriods, 3, 0);
 }
 
-Extended AmountField::Read(std::string_view text)
+Extended AmountField::read(std::string_view text)
 {
     // The field's own reading first, so that every spelling it accepts is
     // accepted here; a number beyond the type's range is then cut down by
@@ -64,15 +64,15 @@ Extended AmountField::Read(std::string_view text)
     if (!read)
         read = NValEditNumberReader::readSaturated(text, model_.LeadingChar());
     if ((read && *read < 0) || writtenNegative(text, model_.LeadingChar()))
-        throw std::invalid_argument(CliMessages::NegativeAmount(argumentName_, text));
+        throw std::invalid_argument(CliMessages::negativeAmount(argumentName_, text));
     if (!read)
-        throw std::invalid_argument(CliMessages::NotANumber(argumentName_, text));
+        throw std::invalid_argument(CliMessages::notANumber(argumentName_, text));
     const Extended value = *read;
     model_.setValue(value);
     return model_.Value();
 }
 
-std::string AmountField::Show(Extended value)
+std::string AmountField::show(Extended value)
 {
     model_.setValue(value);
     return model_.text();

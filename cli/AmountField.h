@@ -13,19 +13,19 @@ namespace kalvio {
 
 class AmountField {
 public:
-    static AmountField Principal();
-    static AmountField Rate();
-    static AmountField Periods();
+    static AmountField principal();
+    static AmountField rate();
+    static AmountField periods();
 
     // The field's value after reading the text.  Throws std::invalid_argument
     // with the user's message, naming the argument and echoing the text, when
     // the text is no number or is negative.  Where the
     // field would silently take 0 for an unreadable text, this refuses it;
     // a zero spelled out ("0", "0.0", full-width "０") is a number.
-    Extended Read(std::string_view text);
+    Extended read(std::string_view text);
 
     // Assigns through the field's Value setter and returns the shown text.
-    std::string Show(Extended value);
+    std::string show(Extended value);
 
 private:
     AmountField(std::string_view argumentName, int maxDigits, int fixDecimal);

@@ -28,7 +28,7 @@ bool isFlag(const CLI::Option &option)
 
 } // namespace
 
-ArgumentSorter::Sorted ArgumentSorter::Sort(const CLI::App &app, const std::vector<std::string> &arguments)
+ArgumentSorter::Sorted ArgumentSorter::sort(const CLI::App &app, const std::vector<std::string> &arguments)
 {
     std::vector<std::string> options;
     std::vector<std::string> positionals;
@@ -49,12 +49,12 @@ ArgumentSorter::Sorted ArgumentSorter::Sort(const CLI::App &app, const std::vect
         const CLI::Option *option = findOption(app, name, longName);
         if (option == nullptr) {
             if (positionals.empty())
-                return {{}, CliMessages::UnknownOption(argument)};
+                return {{}, CliMessages::unknownOption(argument)};
             positionals.push_back(argument);
             continue;
         }
         if (equals != std::string::npos && isFlag(*option))
-            return {{}, CliMessages::FlagTakesNoValue(name)};
+            return {{}, CliMessages::flagTakesNoValue(name)};
         options.push_back(argument);
         // An option's value is its own, whatever it looks like.
         if (!isFlag(*option) && equals == std::string::npos && i + 1 < arguments.size())

@@ -26,7 +26,7 @@ public:
     // ("--json=false") is refused.  Any other argument starting with "-" is an
     // unknown option before the first positional and a positional after it.
     // Everything after "--" is positional.
-    static Sorted Sort(const CLI::App &app, const std::vector<std::string> &arguments);
+    static Sorted sort(const CLI::App &app, const std::vector<std::string> &arguments);
 };
 
 } // namespace kalvio

@@ -22,23 +22,23 @@ public:
     static constexpr std::string_view kPeriods = "期間";
 
     // Bad input: the command line itself.
-    static std::string UnknownOption(std::string_view argument);
-    static std::string FlagTakesNoValue(std::string_view name); // name without "--"
-    static std::string TooManyArguments(const std::vector<std::string> &extras);
-    static std::string TooFewArguments(const std::vector<std::string> &missing);
-    static std::string CsvWithJson();
+    static std::string unknownOption(std::string_view argument);
+    static std::string flagTakesNoValue(std::string_view name); // name without "--"
+    static std::string tooManyArguments(const std::vector<std::string> &extras);
+    static std::string tooFewArguments(const std::vector<std::string> &missing);
+    static std::string csvWithJson();
     // Anything else the argument parser refuses.
-    static std::string UnreadableArguments();
+    static std::string unreadableArguments();
 
     // Bad input: one of the four arguments.
-    static std::string UnknownMode(std::string_view mode);
-    static std::string NegativeAmount(std::string_view argumentName, std::string_view text);
-    static std::string NotANumber(std::string_view argumentName, std::string_view text);
+    static std::string unknownMode(std::string_view mode);
+    static std::string negativeAmount(std::string_view argumentName, std::string_view text);
+    static std::string notANumber(std::string_view argumentName, std::string_view text);
 
     // Faults: output that did not reach its place (error: errno, 0 when
     // unknown) and a calculation the engine gave up.
-    static std::string OutputNotWritten(int error);
-    static std::string CalculationFault(CalcFault::Kind kind);
+    static std::string outputNotWritten(int error);
+    static std::string calculationFault(CalcFault::Kind kind);
 };
 
 } // namespace kalvio

@@ -11,7 +11,7 @@ namespace kalvio {
 
 void CommandOutput::complain(std::ostream &err, const std::string &message)
 {
-    err << ErrorLine::Safe("kalvio-cli: " + message) << "\n";
+    err << ErrorLine::safe("kalvio-cli: " + message) << "\n";
 }
 
 int CommandOutput::deliver(std::ostream &out, std::ostream &err, const std::string &text)
@@ -22,7 +22,7 @@ int CommandOutput::deliver(std::ostream &out, std::ostream &err, const std::stri
     if (out)
         return KalvioCli::kExitOk;
     const int error = errno;
-    complain(err, CliMessages::OutputNotWritten(error));
+    complain(err, CliMessages::outputNotWritten(error));
     return KalvioCli::kExitFault;
 }
 

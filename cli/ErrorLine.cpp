@@ -66,7 +66,7 @@ std::string printable(std::string_view text, std::size_t longest)
         const std::size_t length = sequenceLength(static_cast<unsigned char>(text[pos]));
         std::optional<std::u32string> decoded;
         if (length > 0 && pos + length <= text.size())
-            decoded = Utf8::Decode(text.substr(pos, length));
+            decoded = Utf8::decode(text.substr(pos, length));
         if (!decoded || decoded->size() != 1) {
             char buffer[8];
             std::snprintf(buffer, sizeof buffer, "\\x%02X", static_cast<unsigned char>(text[pos]));
@@ -84,12 +84,12 @@ std::string printable(std::string_view text, std::size_t longest)
 
 } // namespace
 
-std::string ErrorLine::Quote(std::string_view argument)
+std::string ErrorLine::quote(std::string_view argument)
 {
     return "\"" + printable(argument, kLongestEcho) + "\"";
 }
 
-std::string ErrorLine::Safe(std::string_view message)
+std::string ErrorLine::safe(std::string_view message)
 {
     return printable(message, kLongestLine);
 }

@@ -18,11 +18,11 @@ public:
     // An argument as a message shows it: in double quotes, control characters,
     // invisible direction marks and bytes that are not UTF-8 escaped (\n, \x1B,
     // \xFF, \u202E), shortened to kLongestEcho characters.
-    static std::string Quote(std::string_view argument);
+    static std::string quote(std::string_view argument);
 
     // A whole message made safe the same way and cut to kLongestLine
     // characters; the line ending is the caller's.
-    static std::string Safe(std::string_view message);
+    static std::string safe(std::string_view message);
 };
 
 } // namespace kalvio

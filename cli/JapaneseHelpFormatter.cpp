@@ -25,7 +25,7 @@ bool wide(char32_t c)
 std::size_t columns(const std::string &text)
 {
     std::size_t count = 0;
-    for (const char32_t c : Utf8::DecodeLenient(text))
+    for (const char32_t c : Utf8::decodeLenient(text))
         count += wide(c) ? 2 : 1;
     return count;
 }

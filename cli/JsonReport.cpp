@@ -7,7 +7,7 @@
 
 namespace kalvio {
 
-nlohmann::ordered_json JsonReport::Build(const CalcResult &result,
+nlohmann::ordered_json JsonReport::build(const CalcResult &result,
                                          const std::array<std::string, 3> &fieldTexts, bool allRows)
 {
     nlohmann::ordered_json report;
@@ -15,21 +15,21 @@ nlohmann::ordered_json JsonReport::Build(const CalcResult &result,
     report["rate"] = fieldTexts[1];
     report["periods"] = fieldTexts[2];
     report["missing_amount"] = result.missingAmount;
-    report["header"] = ResultRowTexts::HeaderTexts(result);
+    report["header"] = ResultRowTexts::headerTexts(result);
     if (allRows) {
         nlohmann::ordered_json rows = nlohmann::ordered_json::array();
-        for (int row = 1; row <= ResultRowTexts::Count(result); ++row)
-            rows.push_back(ResultRowTexts::Texts(result, row));
+        for (int row = 1; row <= ResultRowTexts::count(result); ++row)
+            rows.push_back(ResultRowTexts::texts(result, row));
         report["rows"] = std::move(rows);
     } else {
-        report["rows"] = ResultRowTexts::ShownRows(result);
+        report["rows"] = ResultRowTexts::shownRows(result);
     }
     if (result.totalValues) {
         nlohmann::ordered_json texts = nlohmann::ordered_json::array();
         nlohmann::ordered_json values = nlohmann::ordered_json::array();
         for (const Extended &total : *result.totalValues) {
-            texts.push_back(TotalsLabelStyle::Text(total));
-            values.push_back(ShortestText(total));
+            texts.push_back(TotalsLabelStyle::text(total));
+            values.push_back(shortestText(total));
         }
         report["totals"] = texts;
         report["total_values"] = values;

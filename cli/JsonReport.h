@@ -17,7 +17,7 @@ public:
     // fieldTexts: principal, rate, periods as their fields show them.
     // "rows" holds the grid's 100 period rows, or with allRows every computed
     // row and nothing more.
-    static nlohmann::ordered_json Build(const CalcResult &result,
+    static nlohmann::ordered_json build(const CalcResult &result,
                                         const std::array<std::string, 3> &fieldTexts, bool allRows = false);
 };
 

@@ -46,7 +46,7 @@ constexpr const char *kDescription =
     "返済額からの借入可能額・期間・金利の逆算は kalvio-cli solve で求めます\n"
     "（kalvio-cli plan --help、kalvio-cli solve --help を参照）。\n";
 
-std::string ModeList()
+std::string modeList()
 {
     std::string list = std::string(CliMessages::kMode) + "の一覧（" + std::string(CliMessages::kMode) +
                        "には左の名前をそのとおりに書きます）:\n";
@@ -58,7 +58,7 @@ std::string ModeList()
     return list;
 }
 
-std::vector<std::string> Extras(std::vector<std::string> extras)
+std::vector<std::string> extras(std::vector<std::string> extras)
 {
     // The end of options that the sorted arguments always hold is no extra.
     if (const auto end = std::find(extras.begin(), extras.end(), "--"); end != extras.end())
@@ -66,7 +66,7 @@ std::vector<std::string> Extras(std::vector<std::string> extras)
     return extras;
 }
 
-std::vector<std::string> MissingPositionals(const CLI::App &app)
+std::vector<std::string> missingPositionals(const CLI::App &app)
 {
     std::vector<std::string> missing;
     for (const CLI::Option *option : app.get_options())
@@ -76,31 +76,31 @@ std::vector<std::string> MissingPositionals(const CLI::App &app)
 }
 
 // Every message is one safe line on stderr.
-void Complain(std::ostream &err, const std::string &message)
+void complain(std::ostream &err, const std::string &message)
 {
-    err << ErrorLine::Safe(std::string(kProgram) + ": " + message) << "\n";
+    err << ErrorLine::safe(std::string(kProgram) + ": " + message) << "\n";
 }
 
 // Whether everything written to out reached it; otherwise says why on err.
-bool Delivered(std::ostream &out, std::ostream &err)
+bool delivered(std::ostream &out, std::ostream &err)
 {
     out.flush();
     if (out)
         return true;
     const int error = errno;
-    Complain(err, CliMessages::OutputNotWritten(error));
+    complain(err, CliMessages::outputNotWritten(error));
     return false;
 }
 
 } // namespace
 
-int KalvioCli::Run(int argc, const char *const *argv, std::ostream &out, std::ostream &err)
+int KalvioCli::run(int argc, const char *const *argv, std::ostream &out, std::ostream &err)
 {
     // The loan planner's commands are first words of their own.
     if (argc > 1 && std::string_view(argv[1]) == "plan")
-        return PlanCommand::Run(argc - 1, argv + 1, std::cin, out, err);
+        return PlanCommand::run(argc - 1, argv + 1, std::cin, out, err);
     if (argc > 1 && std::string_view(argv[1]) == "solve")
-        return SolveCommand::Run(argc - 1, argv + 1, out, err);
+        return SolveCommand::run(argc - 1, argv + 1, out, err);
     CLI::App app(kDescription, kProgram);
     app.formatter(std::make_shared<JapaneseHelpFormatter>());
     app.option_defaults()->group(JapaneseHelpFormatter::kOptionsGroup);
@@ -136,12 +136,12 @@ int KalvioCli::Run(int argc, const char *const *argv, std::ostream &out, std::os
     app.add_option(std::string(CliMessages::kPeriods), periods,
                    "期間の数。999 まで（年数、--months では月数）")
         ->required();
-    app.footer(ModeList());
+    app.footer(modeList());
 
     ArgumentSorter::Sorted sorted =
-        ArgumentSorter::Sort(app, std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+        ArgumentSorter::sort(app, std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
     if (!sorted.problem.empty()) {
-        Complain(err, sorted.problem);
+        complain(err, sorted.problem);
         return kExitBadInput;
     }
     try {
@@ -151,70 +151,70 @@ int KalvioCli::Run(int argc, const char *const *argv, std::ostream &out, std::os
     } catch (const CLI::CallForHelp &) {
         errno = 0;
         out << app.help();
-        return Delivered(out, err) ? kExitOk : kExitFault;
+        return delivered(out, err) ? kExitOk : kExitFault;
     } catch (const CLI::ExtrasError &) {
-        Complain(err, CliMessages::TooManyArguments(Extras(app.remaining())));
+        complain(err, CliMessages::tooManyArguments(extras(app.remaining())));
         return kExitBadInput;
     } catch (const CLI::ExcludesError &) {
-        Complain(err, CliMessages::CsvWithJson());
+        complain(err, CliMessages::csvWithJson());
         return kExitBadInput;
     } catch (const CLI::RequiredError &) {
-        Complain(err, CliMessages::TooFewArguments(MissingPositionals(app)));
+        complain(err, CliMessages::tooFewArguments(missingPositionals(app)));
         return kExitBadInput;
     } catch (const CLI::ParseError &) {
         // CLI11's own wording is English; the sorting above leaves it
         // nothing else to refuse, but should it, the user still reads Japanese.
-        Complain(err, CliMessages::UnreadableArguments());
+        complain(err, CliMessages::unreadableArguments());
         return kExitBadInput;
     }
 
     CalcRequest request;
-    AmountField principalField = AmountField::Principal();
-    AmountField rateField = AmountField::Rate();
-    AmountField periodsField = AmountField::Periods();
+    AmountField principalField = AmountField::principal();
+    AmountField rateField = AmountField::rate();
+    AmountField periodsField = AmountField::periods();
     try {
         // The mode's word maps to the engine's mode here, through the mode table.
         const CalcMode *calcMode = CalcMode::find(mode);
         if (calcMode == nullptr)
-            throw std::invalid_argument(CliMessages::UnknownMode(mode));
+            throw std::invalid_argument(CliMessages::unknownMode(mode));
         request.mode = calcMode->id;
         // AmountField's refusals carry the user's message, naming the argument.
-        request.principal = principalField.Read(principal);
-        request.ratePercent = rateField.Read(rate);
-        request.periods = periodsField.Read(periods);
+        request.principal = principalField.read(principal);
+        request.ratePercent = rateField.read(rate);
+        request.periods = periodsField.read(periods);
     } catch (const std::invalid_argument &problem) {
-        Complain(err, problem.what());
+        complain(err, problem.what());
         return kExitBadInput;
     }
     request.periodUnit = months ? PeriodUnit::Months : PeriodUnit::Years;
 
     const CalcResult result = runCalculation(request);
     if (result.fault) {
-        Complain(err, CliMessages::CalculationFault(*result.fault));
+        complain(err, CliMessages::calculationFault(*result.fault));
         return kExitFault;
     }
     // A note, worded and prefixed as every note of the program's.
     if (result.missingAmount)
-        Complain(err, PlannerCliMessages::note(kMissingAmountNotice));
+        complain(err, PlannerCliMessages::note(kMissingAmountNotice));
 
     std::string text;
     if (json) {
-        const std::array<std::string, 3> fieldTexts = {principalField.Show(result.principal),
-                                                       rateField.Show(result.ratePercent),
-                                                       periodsField.Show(result.periods)};
-        text = JsonReport::Build(result, fieldTexts, allRows).dump(2) + "\n";
+        const std::array<std::string, 3> fieldTexts = {principalField.show(result.principal),
+                                                       rateField.show(result.ratePercent),
+                                                       periodsField.show(result.periods)};
+        text = JsonReport::build(result, fieldTexts, allRows).dump(2) + "\n";
     } else if (csv) {
-        text = ScheduleCsv::Text(result);
+        text = ScheduleCsv::text(result);
     } else if (allRows) {
-        text = ScheduleTsv::AllRows(result);
+        text = ScheduleTsv::allRows(result);
     } else {
         GridText grid;
-        grid.ApplyResult(result);
-        text = grid.ClipboardText();
+        grid.applyResult(result);
+        text = grid.clipboardText();
     }
     errno = 0;
     out << text;
-    return Delivered(out, err) ? kExitOk : kExitFault;
+    return delivered(out, err) ? kExitOk : kExitFault;
 }
 
 } // namespace kalvio

@@ -13,7 +13,7 @@ public:
     static constexpr int kExitBadInput = 2;
 
     // Writes to out only when the run succeeds; every problem is one line on err.
-    static int Run(int argc, const char *const *argv, std::ostream &out, std::ostream &err);
+    static int run(int argc, const char *const *argv, std::ostream &out, std::ostream &err);
 };
 
 } // namespace kalvio

@@ -42,7 +42,7 @@ constexpr const char *kFooter =
 
 } // namespace
 
-int PlanCommand::Run(int argc, const char *const *argv, std::istream &in, std::ostream &out,
+int PlanCommand::run(int argc, const char *const *argv, std::istream &in, std::ostream &out,
                      std::ostream &err)
 {
     CLI::App app(kDescription, "kalvio-cli plan");

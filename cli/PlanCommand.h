@@ -11,7 +11,7 @@ namespace kalvio {
 class PlanCommand {
 public:
     // argv[0] is "plan".  Writes to out only when the run succeeds.
-    static int Run(int argc, const char *const *argv, std::istream &in, std::ostream &out, std::ostream &err);
+    static int run(int argc, const char *const *argv, std::istream &in, std::ostream &out, std::ostream &err);
 };
 
 } // namespace kalvio

@@ -13,13 +13,13 @@ constexpr std::string_view kSeeHelp = "（--help を参照）";
 
 std::string PlannerCliMessages::notAnInteger(std::string_view option, std::string_view text)
 {
-    return std::string(option) + " " + ErrorLine::Quote(text) + " は 0 以上の整数ではありません";
+    return std::string(option) + " " + ErrorLine::quote(text) + " は 0 以上の整数ではありません";
 }
 
 std::string PlannerCliMessages::badOptionValue(std::string_view option, std::string_view text,
                                                std::string_view wanted)
 {
-    return std::string(option) + " " + ErrorLine::Quote(text) + " は読めません。" + std::string(wanted);
+    return std::string(option) + " " + ErrorLine::quote(text) + " は読めません。" + std::string(wanted);
 }
 
 std::string PlannerCliMessages::optionProblem(std::string_view option, std::string_view reason)
@@ -29,7 +29,7 @@ std::string PlannerCliMessages::optionProblem(std::string_view option, std::stri
 
 std::string PlannerCliMessages::scenarioProblem(std::string_view source, std::string_view reason)
 {
-    return ErrorLine::Quote(source) + ": " + std::string(reason);
+    return ErrorLine::quote(source) + ": " + std::string(reason);
 }
 
 std::string PlannerCliMessages::missingOption(std::string_view options)
@@ -46,7 +46,7 @@ std::string PlannerCliMessages::tooManyArguments(const std::vector<std::string> 
 {
     std::string list;
     for (std::size_t i = 0; i < extras.size() && i < 3; ++i)
-        list += (list.empty() ? "" : "、") + ErrorLine::Quote(extras[i]);
+        list += (list.empty() ? "" : "、") + ErrorLine::quote(extras[i]);
     return "引数が多すぎます。余分な引数: " + list + std::string(kSeeHelp);
 }
 
@@ -57,23 +57,23 @@ std::string PlannerCliMessages::unreadableArguments()
 
 std::string PlannerCliMessages::unknownQuestion(std::string_view question)
 {
-    return "solve の後には amount、months、rate のいずれかを書いてください（" + ErrorLine::Quote(question) +
+    return "solve の後には amount、months、rate のいずれかを書いてください（" + ErrorLine::quote(question) +
            " は不明です）" + std::string(kSeeHelp);
 }
 
 std::string PlannerCliMessages::inputNotRegular(std::string_view path)
 {
-    return ErrorLine::Quote(path) + " は通常のファイルではありません";
+    return ErrorLine::quote(path) + " は通常のファイルではありません";
 }
 
 std::string PlannerCliMessages::inputTooLarge(std::string_view path)
 {
-    return ErrorLine::Quote(path) + " は大きすぎます。シナリオファイルは 1 MiB までです";
+    return ErrorLine::quote(path) + " は大きすぎます。シナリオファイルは 1 MiB までです";
 }
 
 std::string PlannerCliMessages::inputNotOpened(std::string_view path)
 {
-    return ErrorLine::Quote(path) + " を開けません";
+    return ErrorLine::quote(path) + " を開けません";
 }
 
 std::string PlannerCliMessages::nothingToRepay()

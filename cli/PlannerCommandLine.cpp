@@ -21,7 +21,7 @@ void PlannerCommandLine::prepare(CLI::App &app)
 std::optional<int> PlannerCommandLine::parse(CLI::App &app, const std::vector<std::string> &arguments,
                                              std::ostream &out, std::ostream &err)
 {
-    ArgumentSorter::Sorted sorted = ArgumentSorter::Sort(app, arguments);
+    ArgumentSorter::Sorted sorted = ArgumentSorter::sort(app, arguments);
     if (!sorted.problem.empty()) {
         CommandOutput::complain(err, sorted.problem);
         return KalvioCli::kExitBadInput;

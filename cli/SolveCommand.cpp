@@ -189,7 +189,7 @@ std::string answer(const Options &options, nlohmann::ordered_json &json)
 
 } // namespace
 
-int SolveCommand::Run(int argc, const char *const *argv, std::ostream &out, std::ostream &err)
+int SolveCommand::run(int argc, const char *const *argv, std::ostream &out, std::ostream &err)
 {
     CLI::App app(kDescription, "kalvio-cli solve");
     PlannerCommandLine::prepare(app);

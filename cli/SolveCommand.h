@@ -9,7 +9,7 @@ namespace kalvio {
 class SolveCommand {
 public:
     // argv[0] is "solve".  Writes to out only when the run succeeds.
-    static int Run(int argc, const char *const *argv, std::ostream &out, std::ostream &err);
+    static int run(int argc, const char *const *argv, std::ostream &out, std::ostream &err);
 };
 
 } // namespace kalvio

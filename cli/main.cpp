@@ -14,5 +14,5 @@ int main(int argc, char **argv)
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
     const kalvio::Utf8Console console(argc, argv);
-    return kalvio::KalvioCli::Run(console.argc(), console.argv(), std::cout, std::cerr);
+    return kalvio::KalvioCli::run(console.argc(), console.argv(), std::cout, std::cerr);
 }

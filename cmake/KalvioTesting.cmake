@@ -52,13 +52,6 @@ function(kalvio_add_gtests prefix)
   endforeach()
 endfunction()
 
-# The older form, which takes every *_test.cpp of the calling folder: only
-# until the folders still using it list their sources.
-function(kalvio_add_gtests_in_folder prefix)
-  file(GLOB sources RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
-  kalvio_add_gtests(${prefix} SOURCES ${sources} ${ARGN})
-endfunction()
-
 # A fuzz target: a source defining LLVMFuzzerTestOneInput.  Built with
 # libFuzzer when KALVIO_FUZZ is on, otherwise with a replay driver that feeds
 # it deterministic pseudo-random inputs; either way a bounded run is a test.

@@ -38,13 +38,13 @@ bool isNaN(Extended x)
 
 std::string plain14(Extended x)
 {
-    return FormatPattern(x, NumberPattern::Plain14);
+    return formatPattern(x, NumberPattern::Plain14);
 }
 
 // Integer digits of x written with the given decimals (a leading zero counts).
 int shownIntegerDigits(Extended x, int decimals)
 {
-    const std::string shown = FormatFixed(x, 0, decimals, false);
+    const std::string shown = formatFixed(x, 0, decimals, false);
     const auto point = shown.find('.');
     return static_cast<int>(point == std::string::npos ? shown.size() : point);
 }
@@ -140,11 +140,11 @@ void NValEditModel::setZeroDisplay(bool on)
 void NValEditModel::updateLimits()
 {
     if (fixDecimal_ == -1) {
-        maxMagnitude_ = PowerOfTen<Extended>(maxDigits_) - 1;
-        zeroLimit_ = FiveTimesPowerOfTen<Extended>(-maxDigits_);
+        maxMagnitude_ = powerOfTen<Extended>(maxDigits_) - 1;
+        zeroLimit_ = fiveTimesPowerOfTen<Extended>(-maxDigits_);
     } else {
-        maxMagnitude_ = PowerOfTen<Extended>(maxDigits_ - fixDecimal_) - PowerOfTen<Extended>(-fixDecimal_);
-        zeroLimit_ = FiveTimesPowerOfTen<Extended>(-(fixDecimal_ + 1));
+        maxMagnitude_ = powerOfTen<Extended>(maxDigits_ - fixDecimal_) - powerOfTen<Extended>(-fixDecimal_);
+        zeroLimit_ = fiveTimesPowerOfTen<Extended>(-(fixDecimal_ + 1));
     }
 }
 
@@ -255,7 +255,7 @@ std::string NValEditModel::buildText(Extended x) const
     if (x == 0 && !entry_.pointEntered) {
         t = zeroDisplay_ ? "0" : "";
     } else {
-        t = FormatFixed(x, std::max(entry_.digitCount, 0), entry_.decimalCount, putAComma_);
+        t = formatFixed(x, std::max(entry_.digitCount, 0), entry_.decimalCount, putAComma_);
         if (entry_.pointEntered && entry_.decimalCount == 0 && entry_.digitCount < maxDigits_)
             t += '.';
     }
@@ -311,7 +311,7 @@ void NValEditModel::textChanged()
 
 int NValEditModel::textLength() const
 {
-    return static_cast<int>(Utf8::DecodeLenient(text_).size());
+    return static_cast<int>(Utf8::decodeLenient(text_).size());
 }
 
 void NValEditModel::setSelection(int start, int length)
@@ -333,8 +333,8 @@ void NValEditModel::selectAll()
 
 std::string NValEditModel::selText() const
 {
-    const std::u32string all = Utf8::DecodeLenient(text_);
-    return Utf8::Encode(std::u32string_view(all).substr(static_cast<std::size_t>(selStart_),
+    const std::u32string all = Utf8::decodeLenient(text_);
+    return Utf8::encode(std::u32string_view(all).substr(static_cast<std::size_t>(selStart_),
                                                         static_cast<std::size_t>(selLength_)));
 }
 
@@ -349,7 +349,7 @@ void NValEditModel::undoLastEdit()
 
 void NValEditModel::writeWindowText(std::string_view text)
 {
-    std::string taken = Utf8::Encode(Utf8::DecodeLenient(text));
+    std::string taken = Utf8::encode(Utf8::decodeLenient(text));
     undoText_.reset();
     if (taken != text_) {
         text_ = std::move(taken);
@@ -363,9 +363,9 @@ void NValEditModel::deleteSelection()
 {
     if (selLength_ <= 0)
         return;
-    std::u32string all = Utf8::DecodeLenient(text_);
+    std::u32string all = Utf8::decodeLenient(text_);
     all.erase(static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selLength_));
-    undoText_ = std::exchange(text_, Utf8::Encode(all));
+    undoText_ = std::exchange(text_, Utf8::encode(all));
     selLength_ = 0;
     textChanged();
 }
@@ -418,7 +418,7 @@ void NValEditModel::setEntry(const Entry &entry, Extended value)
 
 std::string NValEditModel::entryText(Extended x, int digits, int decimals)
 {
-    return trimBlanks(FormatFixed(x, digits, decimals, false, true));
+    return trimBlanks(formatFixed(x, digits, decimals, false, true));
 }
 
 Extended NValEditModel::readEntryText(std::string_view text)

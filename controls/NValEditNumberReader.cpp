@@ -63,7 +63,7 @@ std::optional<Extended> readPlain(const std::string &s, bool saturate)
     }
     if (digits.back() == '.')
         digits += '0';
-    auto value = ParseDecimal<Extended>(digits);
+    auto value = parseDecimal<Extended>(digits);
     if (!value) {
         // Beyond the range of the number type.
         if (!saturate)
@@ -138,7 +138,7 @@ std::optional<Extended> NValEditNumberReader::parse(std::string_view text, char 
 {
     if (text.empty())
         return std::nullopt;
-    std::optional<std::string> half = FullWidth::ToHalfWidth(text);
+    std::optional<std::string> half = FullWidth::toHalfWidth(text);
     if (!half || half->empty())
         return std::nullopt;
     half = yenAsBackslash(std::move(*half));

@@ -33,7 +33,7 @@ std::string prefixText(char leadingChar)
 std::string NValLabelModel::format(Extended value, int fixDecimal, bool putAComma, bool zeroDisplay,
                                    char leadingChar)
 {
-    std::string number = LabelNumberText(value, fixDecimal, putAComma, zeroDisplay);
+    std::string number = labelNumberText(value, fixDecimal, putAComma, zeroDisplay);
     if (value == 0) // a negative zero too: no prefix
         return number;
     return prefixText(leadingChar) + number;

@@ -17,7 +17,7 @@ constexpr int kMinTopExponent = -16382;
 constexpr int kMaxTopExponent = 16383;
 constexpr int kSubnormalUnitExponent = kMinTopExponent - 63;
 
-BinaryParts Normalised(bool negative, std::uint64_t significand, int exponent)
+BinaryParts normalised(bool negative, std::uint64_t significand, int exponent)
 {
     BinaryParts parts;
     parts.negative = negative;
@@ -37,7 +37,7 @@ struct Rounded {
     std::uint64_t significand;
     int exponent;
 };
-Rounded RoundToUnit(std::uint64_t significand, int exponent, int minUnitExponent)
+Rounded roundToUnit(std::uint64_t significand, int exponent, int minUnitExponent)
 {
     if (exponent >= minUnitExponent)
         return {significand, exponent};
@@ -55,7 +55,7 @@ Rounded RoundToUnit(std::uint64_t significand, int exponent, int minUnitExponent
 
 } // namespace
 
-template <> BinaryParts ToParts<long double>(const long double &value)
+template <> BinaryParts toParts<long double>(const long double &value)
 {
     if constexpr (std::numeric_limits<long double>::digits == 64) {
         unsigned char bytes[sizeof(long double)];
@@ -72,7 +72,7 @@ template <> BinaryParts ToParts<long double>(const long double &value)
             return parts;
         }
         if (biased == 0) // subnormal (or pseudo-denormal): no implicit bias step
-            return Normalised(negative, mantissa, kSubnormalUnitExponent);
+            return normalised(negative, mantissa, kSubnormalUnitExponent);
         if ((mantissa >> 63) == 0) { // unnormal: not a valid operand
             parts.kind = BinaryParts::Kind::NaN;
             return parts;
@@ -97,11 +97,11 @@ template <> BinaryParts ToParts<long double>(const long double &value)
         const long double fraction = std::frexp(std::fabs(value), &exponent);
         parts.significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
         parts.exponent = exponent - 64;
-        return Normalised(parts.negative, parts.significand, parts.exponent);
+        return normalised(parts.negative, parts.significand, parts.exponent);
     }
 }
 
-template <> BinaryParts ToParts<double>(const double &value)
+template <> BinaryParts toParts<double>(const double &value)
 {
     if (std::isnan(value)) {
         BinaryParts parts;
@@ -121,11 +121,11 @@ template <> BinaryParts ToParts<double>(const double &value)
         return parts;
     }
     if (biased == 0)
-        return Normalised(negative, fraction, -1074);
-    return Normalised(negative, fraction | (std::uint64_t{1} << 52), biased - 1075);
+        return normalised(negative, fraction, -1074);
+    return normalised(negative, fraction | (std::uint64_t{1} << 52), biased - 1075);
 }
 
-template <> long double FromParts<long double>(const BinaryParts &parts)
+template <> long double fromParts<long double>(const BinaryParts &parts)
 {
     constexpr long double infinity = std::numeric_limits<long double>::infinity();
     if (parts.kind == BinaryParts::Kind::NaN)
@@ -133,14 +133,14 @@ template <> long double FromParts<long double>(const BinaryParts &parts)
                               : std::numeric_limits<long double>::quiet_NaN();
     if (parts.kind == BinaryParts::Kind::Infinity)
         return parts.negative ? -infinity : infinity;
-    const BinaryParts n = Normalised(parts.negative, parts.significand, parts.exponent);
+    const BinaryParts n = normalised(parts.negative, parts.significand, parts.exponent);
     if (n.significand == 0)
         return parts.negative ? -0.0L : 0.0L;
     if constexpr (std::numeric_limits<long double>::digits == 64) {
-        const Rounded r = RoundToUnit(n.significand, n.exponent, kSubnormalUnitExponent);
+        const Rounded r = roundToUnit(n.significand, n.exponent, kSubnormalUnitExponent);
         if (r.significand == 0)
             return parts.negative ? -0.0L : 0.0L;
-        const BinaryParts m = Normalised(parts.negative, r.significand, r.exponent);
+        const BinaryParts m = normalised(parts.negative, r.significand, r.exponent);
         const int top = m.exponent + 63;
         if (top > kMaxTopExponent)
             return parts.negative ? -infinity : infinity;
@@ -164,7 +164,7 @@ template <> long double FromParts<long double>(const BinaryParts &parts)
     }
 }
 
-template <> BinaryParts ToParts<BoostExtended>(const BoostExtended &value)
+template <> BinaryParts toParts<BoostExtended>(const BoostExtended &value)
 {
     using Backend = BoostExtended::backend_type;
     const Backend &b = value.backend();
@@ -184,10 +184,10 @@ template <> BinaryParts ToParts<BoostExtended>(const BoostExtended &value)
     }
     std::uint64_t significand = 0;
     boost::multiprecision::default_ops::eval_convert_to(&significand, b.bits());
-    return Normalised(parts.negative, significand, static_cast<int>(b.exponent()) - 63);
+    return normalised(parts.negative, significand, static_cast<int>(b.exponent()) - 63);
 }
 
-template <> BoostExtended FromParts<BoostExtended>(const BinaryParts &parts)
+template <> BoostExtended fromParts<BoostExtended>(const BinaryParts &parts)
 {
     using Backend = BoostExtended::backend_type;
     BoostExtended value;
@@ -201,7 +201,7 @@ template <> BoostExtended FromParts<BoostExtended>(const BinaryParts &parts)
         b.exponent() = Backend::exponent_infinity;
         return value;
     }
-    const BinaryParts n = Normalised(parts.negative, parts.significand, parts.exponent);
+    const BinaryParts n = normalised(parts.negative, parts.significand, parts.exponent);
     if (n.significand == 0) {
         b.exponent() = Backend::exponent_zero;
         return value;

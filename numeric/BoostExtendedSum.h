@@ -14,7 +14,7 @@ namespace kalvio::boostsum {
 using Backend = boost::multiprecision::cpp_bin_float_double_extended::backend_type;
 
 // a - b for operands of the same sign (a + b for opposite signs).
-inline void SubtractMagnitudes(Backend &res, const Backend &a, const Backend &b)
+inline void subtractMagnitudes(Backend &res, const Backend &a, const Backend &b)
 {
     using boost::multiprecision::number;
     using boost::multiprecision::backends::cpp_bin_float;
@@ -48,7 +48,7 @@ inline void eval_subtract(kalvio::boostsum::Backend &res, const kalvio::boostsum
     if (a.sign() != b.sign())
         do_eval_add(res, a, b);
     else
-        kalvio::boostsum::SubtractMagnitudes(res, a, b);
+        kalvio::boostsum::subtractMagnitudes(res, a, b);
 }
 
 inline void eval_add(kalvio::boostsum::Backend &res, const kalvio::boostsum::Backend &a,
@@ -57,7 +57,7 @@ inline void eval_add(kalvio::boostsum::Backend &res, const kalvio::boostsum::Bac
     if (a.sign() == b.sign())
         do_eval_add(res, a, b);
     else
-        kalvio::boostsum::SubtractMagnitudes(res, a, b);
+        kalvio::boostsum::subtractMagnitudes(res, a, b);
 }
 
 inline void eval_subtract(kalvio::boostsum::Backend &res, const kalvio::boostsum::Backend &a)

@@ -15,7 +15,7 @@ namespace {
 
 using boost::multiprecision::cpp_int;
 
-constexpr std::array<UInt128, 39> MakePowers()
+constexpr std::array<UInt128, 39> makePowers()
 {
     std::array<UInt128, 39> powers{};
     UInt128 p = 1;
@@ -25,14 +25,14 @@ constexpr std::array<UInt128, 39> MakePowers()
     }
     return powers;
 }
-constexpr std::array<UInt128, 39> kPowers = MakePowers();
+constexpr std::array<UInt128, 39> kPowers = makePowers();
 
-cpp_int BigPowerOfTen(unsigned n)
+cpp_int bigPowerOfTen(unsigned n)
 {
     return boost::multiprecision::pow(cpp_int(10), n);
 }
 
-bool RoundsUp(Rounding rounding, int compareToHalf, bool remainderNonZero, bool odd)
+bool roundsUp(Rounding rounding, int compareToHalf, bool remainderNonZero, bool odd)
 {
     switch (rounding) {
     case Rounding::TowardZero:
@@ -47,12 +47,12 @@ bool RoundsUp(Rounding rounding, int compareToHalf, bool remainderNonZero, bool 
 
 } // namespace
 
-UInt128 PowerOfTen128(int n)
+UInt128 powerOfTen128(int n)
 {
     return kPowers[static_cast<std::size_t>(n)];
 }
 
-int DigitCount(UInt128 x)
+int digitCount(UInt128 x)
 {
     if (x == 0)
         return 1;
@@ -64,7 +64,7 @@ int DigitCount(UInt128 x)
     return t + (x >= kPowers[static_cast<std::size_t>(t)] ? 1 : 0);
 }
 
-DecimalDigits ExactDigits(std::uint64_t significand, int exponent, int count, Rounding rounding)
+DecimalDigits exactDigits(std::uint64_t significand, int exponent, int count, Rounding rounding)
 {
     // Scale by 10^t so that `count` digits stand before the point: the digits
     // are floor(significand x 2^exponent x 10^t), the rest decides the rounding.
@@ -80,9 +80,9 @@ DecimalDigits ExactDigits(std::uint64_t significand, int exponent, int count, Ro
         cpp_int dividend = significand;
         divisor = 1;
         if (t >= 0)
-            dividend *= BigPowerOfTen(static_cast<unsigned>(t));
+            dividend *= bigPowerOfTen(static_cast<unsigned>(t));
         else
-            divisor = BigPowerOfTen(static_cast<unsigned>(-t));
+            divisor = bigPowerOfTen(static_cast<unsigned>(-t));
         if (exponent >= 0)
             dividend <<= exponent;
         else
@@ -99,7 +99,7 @@ DecimalDigits ExactDigits(std::uint64_t significand, int exponent, int count, Ro
     auto digits = static_cast<UInt128>(quotient);
     const cpp_int twice = remainder * 2;
     const int compareToHalf = twice < divisor ? -1 : (twice == divisor ? 0 : 1);
-    if (RoundsUp(rounding, compareToHalf, remainder != 0, (digits & 1) != 0))
+    if (roundsUp(rounding, compareToHalf, remainder != 0, (digits & 1) != 0))
         ++digits;
     DecimalDigits result{digits, -t};
     if (digits == limit) {
@@ -109,7 +109,7 @@ DecimalDigits ExactDigits(std::uint64_t significand, int exponent, int count, Ro
     return result;
 }
 
-std::optional<DecimalDigits> QuickDigits18(std::uint64_t significand, int exponent)
+std::optional<DecimalDigits> quickDigits18(std::uint64_t significand, int exponent)
 {
     constexpr int kCount = 18;
     if ((significand >> 63) == 0 || exponent < -124 || exponent > 64)
@@ -120,7 +120,7 @@ std::optional<DecimalDigits> QuickDigits18(std::uint64_t significand, int expone
     if (exponent >= 0) {
         // At least 2^63, so 19 digits or more: only digits to drop.
         const UInt128 whole = static_cast<UInt128>(significand) << exponent;
-        const int drop = DigitCount(whole) - kCount;
+        const int drop = digitCount(whole) - kCount;
         const UInt128 divisor = kPowers[static_cast<std::size_t>(drop)];
         digits = whole / divisor;
         const UInt128 remainder = whole % divisor;
@@ -134,7 +134,7 @@ std::optional<DecimalDigits> QuickDigits18(std::uint64_t significand, int expone
         const std::uint64_t whole = f < 64 ? significand >> f : 0;
         UInt128 fraction = static_cast<UInt128>(significand) & mask;
         if (whole != 0) {
-            const int wholeDigits = DigitCount(whole);
+            const int wholeDigits = digitCount(whole);
             if (wholeDigits > kCount) {
                 const int drop = wholeDigits - kCount;
                 const auto divisor = static_cast<std::uint64_t>(kPowers[static_cast<std::size_t>(drop)]);
@@ -184,11 +184,11 @@ std::optional<DecimalDigits> QuickDigits18(std::uint64_t significand, int expone
     return DecimalDigits{digits, scale};
 }
 
-DecimalDigits Digits18(std::uint64_t significand, int exponent)
+DecimalDigits digits18(std::uint64_t significand, int exponent)
 {
-    if (auto quick = QuickDigits18(significand, exponent))
+    if (auto quick = quickDigits18(significand, exponent))
         return *quick;
-    return ExactDigits(significand, exponent, 18, Rounding::NearestEven);
+    return exactDigits(significand, exponent, 18, Rounding::NearestEven);
 }
 
 } // namespace kalvio::numbertext::detail

@@ -33,12 +33,12 @@ struct Decimal {
     long long exponent = 0; // value = digits x 10^exponent
 };
 
-bool IsDigit(char c)
+bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
 
-std::optional<Decimal> Scan(std::string_view text)
+std::optional<Decimal> scan(std::string_view text)
 {
     Decimal d;
     std::size_t i = 0;
@@ -56,7 +56,7 @@ std::optional<Decimal> Scan(std::string_view text)
             point = true;
             continue;
         }
-        if (!IsDigit(c))
+        if (!isDigit(c))
             break;
         anyDigit = true;
         if (d.digits.empty() && c == '0') {
@@ -87,7 +87,7 @@ std::optional<Decimal> Scan(std::string_view text)
         if (i == text.size())
             return std::nullopt;
         for (; i < text.size(); ++i) {
-            if (!IsDigit(text[i]))
+            if (!isDigit(text[i]))
                 return std::nullopt;
             if (exponent < kHugeExponent)
                 exponent = exponent * 10 + (text[i] - '0');
@@ -103,14 +103,14 @@ std::optional<Decimal> Scan(std::string_view text)
     return d;
 }
 
-int BitLength(const cpp_int &n)
+int bitLength(const cpp_int &n)
 {
     return n == 0 ? 0 : static_cast<int>(boost::multiprecision::msb(n)) + 1;
 }
 
 using UInt128 = unsigned __int128;
 
-int BitLength128(UInt128 n)
+int bitLength128(UInt128 n)
 {
     const auto high = static_cast<std::uint64_t>(n >> 64);
     if (high != 0)
@@ -121,9 +121,9 @@ int BitLength128(UInt128 n)
 // n x 2^unit (n != 0, more than 64 bits allowed) rounded to a normalised
 // 64-bit significand, nearest, ties to even; `inexact` says whether a
 // non-zero rest lies below the last bit of n.
-void RoundInto(BinaryParts &parts, UInt128 n, int unit, bool inexact)
+void roundInto(BinaryParts &parts, UInt128 n, int unit, bool inexact)
 {
-    const int bits = BitLength128(n);
+    const int bits = bitLength128(n);
     if (bits > 64) {
         const int shift = bits - 64;
         auto kept = static_cast<std::uint64_t>(n >> shift);
@@ -146,7 +146,7 @@ void RoundInto(BinaryParts &parts, UInt128 n, int unit, bool inexact)
 
 // Up to 19 digits with a small exponent, in 128-bit integers: the amounts
 // and powers of ten the program reads all the time.
-bool ReadQuickly(const Decimal &d, BinaryParts &parts)
+bool readQuickly(const Decimal &d, BinaryParts &parts)
 {
     if (d.digits.size() > 19 || d.exponent > 19 || d.exponent < -27)
         return false;
@@ -157,7 +157,7 @@ bool ReadQuickly(const Decimal &d, BinaryParts &parts)
         UInt128 whole = n;
         for (long long i = 0; i < d.exponent; ++i)
             whole *= 10; // below 10^38
-        RoundInto(parts, whole, 0, false);
+        roundInto(parts, whole, 0, false);
         return true;
     }
     // n / 10^k = (n / 5^k) x 2^-k, with n moved to the top of 128 bits so
@@ -168,15 +168,15 @@ bool ReadQuickly(const Decimal &d, BinaryParts &parts)
         five *= 5; // 5^27 < 2^63
     const int zeros = std::countl_zero(n);
     const UInt128 numerator = static_cast<UInt128>(n << zeros) << 64;
-    RoundInto(parts, numerator / five, -(64 + zeros + k), numerator % five != 0);
+    roundInto(parts, numerator / five, -(64 + zeros + k), numerator % five != 0);
     return true;
 }
 
 } // namespace
 
-std::optional<BinaryParts> ParseDecimal(std::string_view text)
+std::optional<BinaryParts> parseDecimal(std::string_view text)
 {
-    const auto scanned = Scan(text);
+    const auto scanned = scan(text);
     if (!scanned)
         return std::nullopt;
     const Decimal &d = *scanned;
@@ -184,7 +184,7 @@ std::optional<BinaryParts> ParseDecimal(std::string_view text)
     parts.negative = d.negative;
     if (d.digits.empty())
         return parts;
-    if (ReadQuickly(d, parts))
+    if (readQuickly(d, parts))
         return parts;
     // The value lies in [10^(magnitude-1), 10^magnitude).
     const long long magnitude = d.exponent + static_cast<long long>(d.digits.size());
@@ -204,7 +204,7 @@ std::optional<BinaryParts> ParseDecimal(std::string_view text)
 
     // value in (2^(k-1), 2^(k+1)): try the last place at 2^(k-64), one
     // higher when that leaves 65 bits.
-    int unit = BitLength(numerator) - BitLength(denominator) - 64;
+    int unit = bitLength(numerator) - bitLength(denominator) - 64;
     cpp_int quotient;
     cpp_int remainder;
     for (;;) {
@@ -217,7 +217,7 @@ std::optional<BinaryParts> ParseDecimal(std::string_view text)
         else
             m <<= unit;
         boost::multiprecision::divide_qr(n, m, quotient, remainder);
-        if (BitLength(quotient) <= 64) {
+        if (bitLength(quotient) <= 64) {
             remainder *= 2;
             if (remainder > m || (remainder == m && boost::multiprecision::bit_test(quotient, 0)))
                 ++quotient;
@@ -225,7 +225,7 @@ std::optional<BinaryParts> ParseDecimal(std::string_view text)
         }
         ++unit;
     }
-    if (BitLength(quotient) > 64) { // rounded up to 2^64
+    if (bitLength(quotient) > 64) { // rounded up to 2^64
         quotient >>= 1;
         ++unit;
     }

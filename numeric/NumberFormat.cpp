@@ -28,12 +28,12 @@ struct Layout {
     int exponentWidth = 0;   // minimum digits of its exponent
 };
 
-template <std::size_t N> char *WriteUnsigned(char (&out)[N], std::uint64_t value)
+template <std::size_t N> char *writeUnsigned(char (&out)[N], std::uint64_t value)
 {
     return std::to_chars(out, out + N, value).ptr;
 }
 
-std::string SpecialText(const BinaryParts &value)
+std::string specialText(const BinaryParts &value)
 {
     if (value.kind == BinaryParts::Kind::NaN)
         return "NAN";
@@ -41,22 +41,22 @@ std::string SpecialText(const BinaryParts &value)
 }
 
 // 18 digits D with D x 10^e >= 10^18: "d.dddE<exp>".
-std::string ExponentText(bool negative, const DecimalDigits &reduced, const Layout &layout)
+std::string exponentText(bool negative, const DecimalDigits &reduced, const Layout &layout)
 {
     auto digits = static_cast<std::uint64_t>(reduced.digits);
     int exponent = reduced.exponent + kSignificant - 1;
     if (layout.exponentDigits < kSignificant) {
         const auto divisor =
-            static_cast<std::uint64_t>(detail::PowerOfTen128(kSignificant - layout.exponentDigits));
+            static_cast<std::uint64_t>(detail::powerOfTen128(kSignificant - layout.exponentDigits));
         const bool up = digits % divisor >= divisor / 2; // halves away from zero
         digits = digits / divisor + (up ? 1 : 0);
-        if (digits == static_cast<std::uint64_t>(detail::PowerOfTen128(layout.exponentDigits))) {
+        if (digits == static_cast<std::uint64_t>(detail::powerOfTen128(layout.exponentDigits))) {
             digits /= 10;
             ++exponent;
         }
     }
     char text[24];
-    char *end = WriteUnsigned(text, digits);
+    char *end = writeUnsigned(text, digits);
     while (end - text > 1 && end[-1] == '0')
         --end;
     char out[48];
@@ -70,7 +70,7 @@ std::string ExponentText(bool negative, const DecimalDigits &reduced, const Layo
     }
     *p++ = 'E';
     char exponentText[8];
-    char *exponentEnd = WriteUnsigned(exponentText, static_cast<std::uint64_t>(exponent));
+    char *exponentEnd = writeUnsigned(exponentText, static_cast<std::uint64_t>(exponent));
     for (auto n = exponentEnd - exponentText; n < layout.exponentWidth; ++n)
         *p++ = '0';
     p = std::copy(exponentText, exponentEnd, p);
@@ -79,7 +79,7 @@ std::string ExponentText(bool negative, const DecimalDigits &reduced, const Layo
 
 // Lays out `units` (the value in units of 10^-places, as digits) with its
 // sign, separators and point.
-std::string PlainText(bool negative, const char *units, int length, const Layout &layout)
+std::string plainText(bool negative, const char *units, int length, const Layout &layout)
 {
     char padded[48];
     if (length <= layout.places) { // at least one integer digit
@@ -114,7 +114,7 @@ std::string PlainText(bool negative, const char *units, int length, const Layout
 
 // Whether |value| < 2^(exponent+64) lies below a quarter unit at `places`
 // decimals, so that it shows as zero whatever its digits: 2^limit <= 10^-places / 4.
-bool SurelyRoundsToZero(const BinaryParts &value, int places)
+bool surelyRoundsToZero(const BinaryParts &value, int places)
 {
     // -2 - ceil(places x log2(10)) for places 0..18.
     static constexpr std::array<int, 19> kLimits = {-2,  -6,  -9,  -12, -16, -19, -22, -26, -29, -32,
@@ -126,29 +126,29 @@ bool SurelyRoundsToZero(const BinaryParts &value, int places)
 // 18-digit reduction: that reduction can only change the rounding to a whole
 // number when the fraction lies within one unit of its last digit below a
 // half, and those values (and any others) go the long way.  nullopt then.
-std::optional<std::uint64_t> QuickWhole(const BinaryParts &value)
+std::optional<std::uint64_t> quickWhole(const BinaryParts &value)
 {
     if (value.exponent >= 0 || value.exponent < -63)
         return std::nullopt;
     const int f = -value.exponent;
     const std::uint64_t whole = value.significand >> f;
-    if (whole == 0 || whole >= detail::PowerOfTen128(17))
+    if (whole == 0 || whole >= detail::powerOfTen128(17))
         return std::nullopt;
     const std::uint64_t fraction = value.significand & ((std::uint64_t{1} << f) - 1);
     const std::uint64_t half = std::uint64_t{1} << (f - 1);
     if (fraction >= half) // the reduction cannot take it below a half
         return whole + 1;
     // Down unless within 10^-(18 - d) of the half, d the whole digits.
-    const int digits = detail::DigitCount(whole);
+    const int digits = detail::digitCount(whole);
     const detail::UInt128 gap =
-        static_cast<detail::UInt128>(half - fraction) * detail::PowerOfTen128(18 - digits);
+        static_cast<detail::UInt128>(half - fraction) * detail::powerOfTen128(18 - digits);
     if (gap > (static_cast<detail::UInt128>(1) << f))
         return whole;
     return std::nullopt;
 }
 
 // A whole number's text, written backwards three digits at a time.
-std::string WholeText(bool negative, std::uint64_t whole, bool grouped)
+std::string wholeText(bool negative, std::uint64_t whole, bool grouped)
 {
     char out[32];
     char *p = out + sizeof out;
@@ -170,19 +170,19 @@ std::string WholeText(bool negative, std::uint64_t whole, bool grouped)
     return std::string(p, out + sizeof out);
 }
 
-std::string Format(const BinaryParts &value, const Layout &layout)
+std::string format(const BinaryParts &value, const Layout &layout)
 {
     if (value.kind != BinaryParts::Kind::Finite)
-        return SpecialText(value);
-    if (value.significand == 0 || SurelyRoundsToZero(value, layout.places))
-        return PlainText(false, "0", 1, layout);
+        return specialText(value);
+    if (value.significand == 0 || surelyRoundsToZero(value, layout.places))
+        return plainText(false, "0", 1, layout);
     if (layout.places == 0) {
-        if (const std::optional<std::uint64_t> whole = QuickWhole(value))
-            return WholeText(value.negative, *whole, layout.grouped);
+        if (const std::optional<std::uint64_t> whole = quickWhole(value))
+            return wholeText(value.negative, *whole, layout.grouped);
     }
-    const DecimalDigits reduced = detail::Digits18(value.significand, value.exponent);
+    const DecimalDigits reduced = detail::digits18(value.significand, value.exponent);
     if (reduced.exponent > 0)
-        return ExponentText(value.negative, reduced, layout);
+        return exponentText(value.negative, reduced, layout);
 
     // reduced.digits x 10^exponent; keep the digits down to 10^-places.
     const auto digits = static_cast<std::uint64_t>(reduced.digits);
@@ -190,7 +190,7 @@ std::string Format(const BinaryParts &value, const Layout &layout)
     char units[48];
     int length = 0;
     if (keep >= kSignificant) {
-        length = static_cast<int>(WriteUnsigned(units, digits) - units);
+        length = static_cast<int>(writeUnsigned(units, digits) - units);
         std::fill_n(units + length, keep - kSignificant, '0');
         length = keep;
     } else if (keep <= 0) {
@@ -199,14 +199,14 @@ std::string Format(const BinaryParts &value, const Layout &layout)
         units[0] = up ? '1' : '0';
         length = 1;
     } else {
-        const auto divisor = static_cast<std::uint64_t>(detail::PowerOfTen128(kSignificant - keep));
+        const auto divisor = static_cast<std::uint64_t>(detail::powerOfTen128(kSignificant - keep));
         const bool up = digits % divisor >= divisor / 2; // halves away from zero
-        length = static_cast<int>(WriteUnsigned(units, digits / divisor + (up ? 1 : 0)) - units);
+        length = static_cast<int>(writeUnsigned(units, digits / divisor + (up ? 1 : 0)) - units);
     }
-    return PlainText(value.negative, units, length, layout);
+    return plainText(value.negative, units, length, layout);
 }
 
-std::string Pad(std::string text, int width, bool leftJustify)
+std::string pad(std::string text, int width, bool leftJustify)
 {
     if (width < 0) { // as printf: a negative width asks for left justification
         leftJustify = true;
@@ -226,7 +226,7 @@ std::string Pad(std::string text, int width, bool leftJustify)
 
 } // namespace
 
-std::string FormatPattern(const BinaryParts &value, NumberPattern pattern)
+std::string formatPattern(const BinaryParts &value, NumberPattern pattern)
 {
     Layout layout;
     switch (pattern) {
@@ -243,26 +243,26 @@ std::string FormatPattern(const BinaryParts &value, NumberPattern pattern)
         layout.trimZeros = true;
         break;
     }
-    return Format(value, layout);
+    return format(value, layout);
 }
 
-std::string FormatFixed(const BinaryParts &value, int width, int precision, bool grouped, bool leftJustify)
+std::string formatFixed(const BinaryParts &value, int width, int precision, bool grouped, bool leftJustify)
 {
     Layout layout;
     layout.places = std::clamp(precision, 0, 18);
     layout.grouped = grouped;
     layout.exponentDigits = kSignificant;
     layout.exponentWidth = layout.places >= 1 && layout.places <= 4 ? layout.places : 0;
-    return Pad(Format(value, layout), width, leftJustify);
+    return pad(format(value, layout), width, leftJustify);
 }
 
-std::string LabelNumberText(const BinaryParts &value, int fixDecimal, bool putAComma, bool zeroDisplay)
+std::string labelNumberText(const BinaryParts &value, int fixDecimal, bool putAComma, bool zeroDisplay)
 {
     if (value.kind == BinaryParts::Kind::Finite && value.significand == 0)
         return zeroDisplay ? "0" : "";
     if (fixDecimal < 0)
-        return FormatPattern(value, putAComma ? NumberPattern::Grouped14 : NumberPattern::Plain14);
-    return FormatFixed(value, 1, fixDecimal, putAComma);
+        return formatPattern(value, putAComma ? NumberPattern::Grouped14 : NumberPattern::Plain14);
+    return formatFixed(value, 1, fixDecimal, putAComma);
 }
 
 } // namespace kalvio::numbertext

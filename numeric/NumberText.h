@@ -34,17 +34,17 @@ struct BinaryParts {
 // A finite non-zero value comes out normalised: the top bit of the
 // significand is set, so each value has one set of parts (subnormals get an
 // exponent below the normal range).  A zero has significand 0 and exponent 0.
-template <class E> BinaryParts ToParts(const E &value); // exact
+template <class E> BinaryParts toParts(const E &value); // exact
 // Exact for every value the type holds.  Parts finer or larger than the type
 // are rounded to nearest, ties to even, or become an infinity; the Boost type
 // has no subnormals and flushes them to a signed zero, as its arithmetic does.
-template <class E> E FromParts(const BinaryParts &parts);
+template <class E> E fromParts(const BinaryParts &parts);
 
-template <> BinaryParts ToParts<long double>(const long double &value);
-template <> BinaryParts ToParts<double>(const double &value);
-template <> BinaryParts ToParts<BoostExtended>(const BoostExtended &value);
-template <> long double FromParts<long double>(const BinaryParts &parts);
-template <> BoostExtended FromParts<BoostExtended>(const BinaryParts &parts);
+template <> BinaryParts toParts<long double>(const long double &value);
+template <> BinaryParts toParts<double>(const double &value);
+template <> BinaryParts toParts<BoostExtended>(const BoostExtended &value);
+template <> long double fromParts<long double>(const BinaryParts &parts);
+template <> BoostExtended fromParts<BoostExtended>(const BinaryParts &parts);
 
 // The picture patterns.
 enum class NumberPattern {
@@ -58,7 +58,7 @@ namespace numbertext {
 // Picture patterns.  At 10^18 and above: "d.dddE19" style with up to 15
 // significant digits (halves away from zero), trailing zeros and a bare point
 // dropped, no grouping, no exponent sign.
-std::string FormatPattern(const BinaryParts &value, NumberPattern pattern);
+std::string formatPattern(const BinaryParts &value, NumberPattern pattern);
 
 // printf-like fixed formats with exactly `precision` decimals (0..18):
 //   grouped = true  gives "%*.*n" / "%1.*n" (thousands separators),
@@ -70,7 +70,7 @@ std::string FormatPattern(const BinaryParts &value, NumberPattern pattern);
 // to 18 significant digits, trailing zeros dropped, "E", the exponent padded
 // with zeros to `precision` digits when precision is 1 to 4.  Infinities and
 // NaN are "INF", "-INF" and "NAN", in the patterns too.
-std::string FormatFixed(const BinaryParts &value, int width, int precision, bool grouped,
+std::string formatFixed(const BinaryParts &value, int width, int precision, bool grouped,
                         bool leftJustify = false);
 
 // The number a numeric label shows: a zero of either sign is "0" when
@@ -78,60 +78,60 @@ std::string FormatFixed(const BinaryParts &value, int width, int precision, bool
 // ",0.##############" / "0.##############" when fixDecimal is negative (free
 // decimals), else by "%1.*n" / "%1.*f" with fixDecimal places; putAComma picks
 // the grouped form.
-std::string LabelNumberText(const BinaryParts &value, int fixDecimal, bool putAComma, bool zeroDisplay);
+std::string labelNumberText(const BinaryParts &value, int fixDecimal, bool putAComma, bool zeroDisplay);
 
 // Reads optional sign, digits with at most one ".", optional exponent
 // ("e" or "E", optional sign, digits); at least one digit before the
 // exponent.  No blanks, no separators.  The result is the value nearest to
 // the exact decimal (ties to even), overflowing to nullopt.  nullopt for any
 // other text.
-std::optional<BinaryParts> ParseDecimal(std::string_view text);
+std::optional<BinaryParts> parseDecimal(std::string_view text);
 
-// The shortest decimal text that ParseDecimal reads back to the same value;
+// The shortest decimal text that parseDecimal reads back to the same value;
 // of several such texts the one nearest the value.  The layout is the one
 // JavaScript gives a number: plain digits when the decimal exponent X of the
 // first digit is -7 < X < 21 ("172305.06599999999", "0.000001", "1e+21",
 // "1.5e-7"), else one digit, the others after a ".", "e", a sign and the
 // exponent.  A negative zero is "-0"; the special values are "Infinity",
-// "-Infinity" and "NaN", which ParseDecimal does not read.
-std::string ShortestText(const BinaryParts &value);
+// "-Infinity" and "NaN", which parseDecimal does not read.
+std::string shortestText(const BinaryParts &value);
 
 } // namespace numbertext
 
 // Typed conveniences.
-template <class E> std::string FormatPattern(const E &value, NumberPattern pattern)
+template <class E> std::string formatPattern(const E &value, NumberPattern pattern)
 {
-    return numbertext::FormatPattern(ToParts(value), pattern);
+    return numbertext::formatPattern(toParts(value), pattern);
 }
 template <class E>
-std::string FormatFixed(const E &value, int width, int precision, bool grouped, bool leftJustify = false)
+std::string formatFixed(const E &value, int width, int precision, bool grouped, bool leftJustify = false)
 {
-    return numbertext::FormatFixed(ToParts(value), width, precision, grouped, leftJustify);
+    return numbertext::formatFixed(toParts(value), width, precision, grouped, leftJustify);
 }
 template <class E>
-std::string LabelNumberText(const E &value, int fixDecimal, bool putAComma, bool zeroDisplay)
+std::string labelNumberText(const E &value, int fixDecimal, bool putAComma, bool zeroDisplay)
 {
-    return numbertext::LabelNumberText(ToParts(value), fixDecimal, putAComma, zeroDisplay);
+    return numbertext::labelNumberText(toParts(value), fixDecimal, putAComma, zeroDisplay);
 }
-template <class E = Extended> std::optional<E> ParseDecimal(std::string_view text)
+template <class E = Extended> std::optional<E> parseDecimal(std::string_view text)
 {
-    if (auto parts = numbertext::ParseDecimal(text))
-        return FromParts<E>(*parts);
+    if (auto parts = numbertext::parseDecimal(text))
+        return fromParts<E>(*parts);
     return std::nullopt;
 }
-template <class E> std::string ShortestText(const E &value)
+template <class E> std::string shortestText(const E &value)
 {
-    return numbertext::ShortestText(ToParts(value));
+    return numbertext::shortestText(toParts(value));
 }
 
 // The Extended nearest to 10^exponent and to 5 x 10^exponent.
-template <class E = Extended> E PowerOfTen(int exponent)
+template <class E = Extended> E powerOfTen(int exponent)
 {
-    return *ParseDecimal<E>("1.0e" + std::to_string(exponent));
+    return *parseDecimal<E>("1.0e" + std::to_string(exponent));
 }
-template <class E = Extended> E FiveTimesPowerOfTen(int exponent)
+template <class E = Extended> E fiveTimesPowerOfTen(int exponent)
 {
-    return *ParseDecimal<E>("5.0e" + std::to_string(exponent));
+    return *parseDecimal<E>("5.0e" + std::to_string(exponent));
 }
 
 } // namespace kalvio

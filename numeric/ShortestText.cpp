@@ -17,7 +17,7 @@ using boost::multiprecision::cpp_int;
 constexpr int kMinUnitExponent = -16445;
 
 // digits (no trailing zeros) with the first one standing at 10^firstExponent.
-std::string Layout(bool negative, const std::string &digits, int firstExponent)
+std::string layout(bool negative, const std::string &digits, int firstExponent)
 {
     std::string text = negative ? "-" : "";
     const int k = static_cast<int>(digits.size());
@@ -45,7 +45,7 @@ std::string Layout(bool negative, const std::string &digits, int firstExponent)
     return text;
 }
 
-int DecimalLength(const cpp_int &n)
+int decimalLength(const cpp_int &n)
 {
     const auto bits = static_cast<unsigned>(boost::multiprecision::msb(n));
     int estimate = static_cast<int>(static_cast<double>(bits) * 0.30102999566398120) + 1;
@@ -56,7 +56,7 @@ int DecimalLength(const cpp_int &n)
 
 } // namespace
 
-std::string ShortestText(const BinaryParts &value)
+std::string shortestText(const BinaryParts &value)
 {
     if (value.kind == BinaryParts::Kind::NaN)
         return "NaN";
@@ -100,7 +100,7 @@ std::string ShortestText(const BinaryParts &value)
     };
 
     // Try ever finer decimal places, from the leading digit of the value.
-    const int length = DecimalLength(v);
+    const int length = decimalLength(v);
     cpp_int step = boost::multiprecision::pow(cpp_int(10), static_cast<unsigned>(length - 1));
     int stepExponent = length - 1;
     cpp_int quotient;
@@ -118,7 +118,7 @@ std::string ShortestText(const BinaryParts &value)
             const int firstExponent = stepExponent + scale + static_cast<int>(digits.size()) - 1;
             while (digits.size() > 1 && digits.back() == '0')
                 digits.pop_back();
-            return Layout(value.negative, digits, firstExponent);
+            return layout(value.negative, digits, firstExponent);
         }
         step /= 10;
         --stepExponent;

@@ -17,14 +17,14 @@ template <class E> bool isEmptyCell(const E &value)
     return value == 0;
 }
 
-template <class E> std::string GridCellText(const E &value)
+template <class E> std::string gridCellText(const E &value)
 {
-    return isEmptyCell(value) ? std::string() : FormatPattern(value, NumberPattern::Grouped0);
+    return isEmptyCell(value) ? std::string() : formatPattern(value, NumberPattern::Grouped0);
 }
 
-inline std::string RowNumberText(std::int32_t row)
+inline std::string rowNumberText(std::int32_t row)
 {
-    return FormatPattern(Extended(row), NumberPattern::Grouped0);
+    return formatPattern(Extended(row), NumberPattern::Grouped0);
 }
 
 } // namespace kalvio

@@ -11,7 +11,7 @@ namespace kalvio {
 
 namespace {
 
-void CheckCell(int column, int row)
+void checkCell(int column, int row)
 {
     if (column < 0 || column >= kGridColumns || row < 0 || row >= GridText::kRows)
         throw std::out_of_range("GridText: no cell at column " + std::to_string(column) + ", row " +
@@ -20,39 +20,39 @@ void CheckCell(int column, int row)
 
 } // namespace
 
-const std::string &GridText::Cell(int column, int row) const
+const std::string &GridText::cell(int column, int row) const
 {
-    CheckCell(column, row);
+    checkCell(column, row);
     return cells_[row][column];
 }
 
-void GridText::SetCell(int column, int row, std::string text)
+void GridText::setCell(int column, int row, std::string text)
 {
-    CheckCell(column, row);
+    checkCell(column, row);
     cells_[row][column] = std::move(text);
 }
 
-void GridText::ApplyResult(const CalcResult &result)
+void GridText::applyResult(const CalcResult &result)
 {
     if (result.fault)
         return;
-    cells_[0] = ResultRowTexts::HeaderTexts(result);
-    std::array<ResultRowTexts::Row, kShownRows> rows = ResultRowTexts::ShownRows(result);
+    cells_[0] = ResultRowTexts::headerTexts(result);
+    std::array<ResultRowTexts::Row, kShownRows> rows = ResultRowTexts::shownRows(result);
     for (int row = 1; row <= kShownRows; ++row)
         cells_[row] = std::move(rows[static_cast<std::size_t>(row - 1)]);
 }
 
-void GridText::ClearPeriodRows()
+void GridText::clearPeriodRows()
 {
     for (int row = 1; row <= kShownRows; ++row)
         cells_[row] = {};
 }
 
-std::string GridText::ClipboardText() const
+std::string GridText::clipboardText() const
 {
     std::string text;
     for (const auto &row : cells_)
-        ScheduleTsv::AppendLine(text, row);
+        ScheduleTsv::appendLine(text, row);
     return text;
 }
 

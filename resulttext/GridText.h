@@ -19,18 +19,18 @@ public:
     // Every cell empty, as in a freshly started window.
     GridText() = default;
 
-    const std::string &Cell(int column, int row) const;
-    void SetCell(int column, int row, std::string text);
+    const std::string &cell(int column, int row) const;
+    void setCell(int column, int row, std::string text);
 
     // What the window writes after a calculation: the header row and rows 1
     // to 100; row 101 is left alone.  A faulted result writes nothing.
-    void ApplyResult(const CalcResult &result);
+    void applyResult(const CalcResult &result);
 
     // The clear command: rows 1 to 100 empty, the header row and row 101 kept.
-    void ClearPeriodRows();
+    void clearPeriodRows();
 
     // The clipboard text (UTF-8).
-    std::string ClipboardText() const;
+    std::string clipboardText() const;
 
 private:
     std::array<std::array<std::string, kGridColumns>, kRows> cells_; // [row][column]

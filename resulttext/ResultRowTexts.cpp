@@ -10,12 +10,12 @@
 
 namespace kalvio {
 
-int ResultRowTexts::Count(const CalcResult &result)
+int ResultRowTexts::count(const CalcResult &result)
 {
     return result.fault ? 0 : static_cast<int>(result.rowValues.size());
 }
 
-ResultRowTexts::Row ResultRowTexts::HeaderTexts(const CalcResult &result)
+ResultRowTexts::Row ResultRowTexts::headerTexts(const CalcResult &result)
 {
     Row texts;
     if (result.fault)
@@ -28,32 +28,32 @@ ResultRowTexts::Row ResultRowTexts::HeaderTexts(const CalcResult &result)
     return texts;
 }
 
-ResultRowTexts::Row ResultRowTexts::Texts(const CalcResult &result, int row)
+ResultRowTexts::Row ResultRowTexts::texts(const CalcResult &result, int row)
 {
-    if (row < 1 || row > Count(result))
+    if (row < 1 || row > count(result))
         throw std::out_of_range("ResultRowTexts: no computed row " + std::to_string(row));
     const RowValues &values = result.rowValues[static_cast<std::size_t>(row - 1)];
-    return {RowNumberText(row), GridCellText(values[0]), GridCellText(values[1]), GridCellText(values[2]),
-            GridCellText(values[3])};
+    return {rowNumberText(row), gridCellText(values[0]), gridCellText(values[1]), gridCellText(values[2]),
+            gridCellText(values[3])};
 }
 
-std::array<ResultRowTexts::Row, kShownRows> ResultRowTexts::ShownRows(const CalcResult &result)
+std::array<ResultRowTexts::Row, kShownRows> ResultRowTexts::shownRows(const CalcResult &result)
 {
     std::array<Row, kShownRows> rows;
-    const int shown = std::min(Count(result), kShownRows);
+    const int shown = std::min(count(result), kShownRows);
     for (int row = 1; row <= shown; ++row)
-        rows[static_cast<std::size_t>(row - 1)] = Texts(result, row);
+        rows[static_cast<std::size_t>(row - 1)] = texts(result, row);
     return rows;
 }
 
-std::optional<ResultRowTexts::Row> ResultRowTexts::TotalsTexts(const CalcResult &result)
+std::optional<ResultRowTexts::Row> ResultRowTexts::totalsTexts(const CalcResult &result)
 {
     if (result.fault || !result.totalValues || result.mode == ModeId::EraYearTable)
         return std::nullopt;
     Row texts;
     texts[0] = "合計";
     for (std::size_t i = 1; i < texts.size(); ++i)
-        texts[i] = TotalsLabelStyle::Text((*result.totalValues)[i]);
+        texts[i] = TotalsLabelStyle::text((*result.totalValues)[i]);
     return texts;
 }
 

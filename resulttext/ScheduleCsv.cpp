@@ -17,25 +17,25 @@ constexpr std::string_view kIdeographicSpace = "\u3000";
 
 // A spreadsheet reads "1,000,000" as text; the same digits without the
 // separators as a number.
-std::string WithoutSeparators(std::string text)
+std::string withoutSeparators(std::string text)
 {
     text.erase(std::remove(text.begin(), text.end(), ','), text.end());
     return text;
 }
 
-void AppendLine(std::string &text, const std::array<std::string, kGridColumns> &fields)
+void appendLine(std::string &text, const std::array<std::string, kGridColumns> &fields)
 {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0)
             text += ',';
-        text += ScheduleCsv::Field(fields[i]);
+        text += ScheduleCsv::field(fields[i]);
     }
     text += "\r\n";
 }
 
 } // namespace
 
-std::string ScheduleCsv::Field(std::string_view text)
+std::string ScheduleCsv::field(std::string_view text)
 {
     if (text.find_first_of(",\"\r\n") == std::string_view::npos)
         return std::string(text);
@@ -49,7 +49,7 @@ std::string ScheduleCsv::Field(std::string_view text)
     return quoted;
 }
 
-std::string_view ScheduleCsv::WithoutPadding(std::string_view header)
+std::string_view ScheduleCsv::withoutPadding(std::string_view header)
 {
     for (;;) {
         if (header.starts_with(' '))
@@ -61,31 +61,31 @@ std::string_view ScheduleCsv::WithoutPadding(std::string_view header)
     }
 }
 
-std::string ScheduleCsv::Text(const CalcResult &result)
+std::string ScheduleCsv::text(const CalcResult &result)
 {
     if (result.fault)
         return {};
-    const int rows = ResultRowTexts::Count(result);
+    const int rows = ResultRowTexts::count(result);
     std::string text;
     text.reserve(kByteOrderMark.size() + static_cast<std::size_t>(rows + 2) * 40);
     text += kByteOrderMark;
 
-    std::array<std::string, kGridColumns> fields = ResultRowTexts::HeaderTexts(result);
+    std::array<std::string, kGridColumns> fields = ResultRowTexts::headerTexts(result);
     for (std::string &field : fields)
-        field = std::string(WithoutPadding(field));
-    AppendLine(text, fields);
+        field = std::string(withoutPadding(field));
+    appendLine(text, fields);
 
     for (int row = 1; row <= rows; ++row) {
-        fields = ResultRowTexts::Texts(result, row);
+        fields = ResultRowTexts::texts(result, row);
         for (std::string &field : fields)
-            field = WithoutSeparators(std::move(field));
-        AppendLine(text, fields);
+            field = withoutSeparators(std::move(field));
+        appendLine(text, fields);
     }
 
-    if (std::optional<ResultRowTexts::Row> totals = ResultRowTexts::TotalsTexts(result)) {
+    if (std::optional<ResultRowTexts::Row> totals = ResultRowTexts::totalsTexts(result)) {
         for (std::string &field : *totals)
-            field = WithoutSeparators(std::move(field));
-        AppendLine(text, *totals);
+            field = withoutSeparators(std::move(field));
+        appendLine(text, *totals);
     }
     return text;
 }

@@ -26,14 +26,14 @@ namespace kalvio {
 class ScheduleCsv {
 public:
     // The whole file's bytes; the empty text for a faulted result.
-    static std::string Text(const CalcResult &result);
+    static std::string text(const CalcResult &result);
 
     // One field: as it is, or in double quotes with its quotes doubled when
     // it holds a comma, a double quote, a CR or a LF.
-    static std::string Field(std::string_view text);
+    static std::string field(std::string_view text);
 
     // A column header without the blanks that pad it on the left.
-    static std::string_view WithoutPadding(std::string_view header);
+    static std::string_view withoutPadding(std::string_view header);
 };
 
 } // namespace kalvio

@@ -5,7 +5,7 @@
 
 namespace kalvio {
 
-void ScheduleTsv::AppendLine(std::string &text, const std::array<std::string, kGridColumns> &cells)
+void ScheduleTsv::appendLine(std::string &text, const std::array<std::string, kGridColumns> &cells)
 {
     for (const std::string &cell : cells) {
         text += cell;
@@ -14,16 +14,16 @@ void ScheduleTsv::AppendLine(std::string &text, const std::array<std::string, kG
     text += "\r\n";
 }
 
-std::string ScheduleTsv::AllRows(const CalcResult &result)
+std::string ScheduleTsv::allRows(const CalcResult &result)
 {
     if (result.fault)
         return {};
-    const int rows = ResultRowTexts::Count(result);
+    const int rows = ResultRowTexts::count(result);
     std::string text;
     text.reserve(static_cast<std::size_t>(rows + 1) * 48);
-    AppendLine(text, ResultRowTexts::HeaderTexts(result));
+    appendLine(text, ResultRowTexts::headerTexts(result));
     for (int row = 1; row <= rows; ++row)
-        AppendLine(text, ResultRowTexts::Texts(result, row));
+        appendLine(text, ResultRowTexts::texts(result, row));
     return text;
 }
 

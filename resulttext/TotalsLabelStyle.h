@@ -12,14 +12,14 @@
 namespace kalvio {
 
 struct TotalsLabelStyle {
-    static constexpr int FixDecimal = 0;
-    static constexpr bool PutAComma = true;
-    static constexpr bool ZeroDisplay = true;
+    static constexpr int kFixDecimal = 0;
+    static constexpr bool kPutAComma = true;
+    static constexpr bool kZeroDisplay = true;
 
     // The text a totals label shows for a value.
-    static std::string Text(const Extended &value)
+    static std::string text(const Extended &value)
     {
-        return LabelNumberText(value, FixDecimal, PutAComma, ZeroDisplay);
+        return labelNumberText(value, kFixDecimal, kPutAComma, kZeroDisplay);
     }
 };
 

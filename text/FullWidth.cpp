@@ -5,7 +5,7 @@
 
 namespace kalvio {
 
-char32_t FullWidth::ToHalfWidth(char32_t ch)
+char32_t FullWidth::toHalfWidth(char32_t ch)
 {
     if (ch >= 0xFF01 && ch <= 0xFF5E)
         return ch - 0xFEE0;
@@ -16,14 +16,14 @@ char32_t FullWidth::ToHalfWidth(char32_t ch)
     return ch;
 }
 
-std::optional<std::string> FullWidth::ToHalfWidth(std::string_view utf8)
+std::optional<std::string> FullWidth::toHalfWidth(std::string_view utf8)
 {
-    auto decoded = Utf8::Decode(utf8);
+    auto decoded = Utf8::decode(utf8);
     if (!decoded)
         return std::nullopt;
     for (char32_t &ch : *decoded)
-        ch = ToHalfWidth(ch);
-    return Utf8::Encode(*decoded);
+        ch = toHalfWidth(ch);
+    return Utf8::encode(*decoded);
 }
 
 } // namespace kalvio

@@ -12,9 +12,9 @@ namespace kalvio {
 
 class FullWidth {
 public:
-    static char32_t ToHalfWidth(char32_t ch);
+    static char32_t toHalfWidth(char32_t ch);
     // nullopt when the text is not well-formed UTF-8.
-    static std::optional<std::string> ToHalfWidth(std::string_view utf8);
+    static std::optional<std::string> toHalfWidth(std::string_view utf8);
 };
 
 } // namespace kalvio

@@ -49,7 +49,7 @@ std::size_t readOne(std::string_view text, std::size_t pos, char32_t &out)
 
 } // namespace
 
-std::optional<std::u32string> Utf8::Decode(std::string_view utf8)
+std::optional<std::u32string> Utf8::decode(std::string_view utf8)
 {
     std::u32string result;
     result.reserve(utf8.size());
@@ -64,7 +64,7 @@ std::optional<std::u32string> Utf8::Decode(std::string_view utf8)
     return result;
 }
 
-std::u32string Utf8::DecodeLenient(std::string_view utf8)
+std::u32string Utf8::decodeLenient(std::string_view utf8)
 {
     std::u32string result;
     result.reserve(utf8.size());
@@ -77,7 +77,7 @@ std::u32string Utf8::DecodeLenient(std::string_view utf8)
     return result;
 }
 
-std::string Utf8::Encode(std::u32string_view text)
+std::string Utf8::encode(std::u32string_view text)
 {
     std::string result;
     result.reserve(text.size());

@@ -11,10 +11,10 @@ namespace kalvio {
 class Utf8 {
 public:
     // nullopt for a malformed sequence (overlong forms, surrogates, beyond U+10FFFF, cut short).
-    static std::optional<std::u32string> Decode(std::string_view utf8);
+    static std::optional<std::u32string> decode(std::string_view utf8);
     // Each malformed byte becomes U+FFFD.
-    static std::u32string DecodeLenient(std::string_view utf8);
-    static std::string Encode(std::u32string_view text);
+    static std::u32string decodeLenient(std::string_view utf8);
+    static std::string encode(std::u32string_view text);
 };
 
 } // namespace kalvio

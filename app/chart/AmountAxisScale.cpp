@@ -29,7 +29,7 @@ AmountAxisScale::Unit AmountAxisScale::unitFor(double magnitude)
 std::string AmountAxisScale::label(double valueInUnit)
 {
     // Up to 14 decimals, trailing zeros dropped: "0", "0.5", "1", "1,500".
-    return FormatPattern(valueInUnit, NumberPattern::Grouped14);
+    return formatPattern(valueInUnit, NumberPattern::Grouped14);
 }
 
 ChartPlan::AmountAxis AmountAxisScale::make(const std::string &name, double low, double high)

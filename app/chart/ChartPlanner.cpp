@@ -155,7 +155,7 @@ bool allDrawable(const ChartPlan &plan)
 
 std::string hoverText(const CalcResult &result, int period, bool months)
 {
-    const ResultRowTexts::Row cells = ResultRowTexts::Texts(result, period);
+    const ResultRowTexts::Row cells = ResultRowTexts::texts(result, period);
     std::string text = cells[0] + (months ? "か月目" : "年目");
     for (int column = 1; column < kGridColumns; ++column) {
         const std::string name = ChartPlanner::headerName(CalcMode::of(result.mode).headers[column - 1]);
@@ -168,9 +168,9 @@ std::string hoverText(const CalcResult &result, int period, bool months)
 std::string headingOf(const CalcResult &result, bool months)
 {
     std::string heading = std::string(CalcMode::of(result.mode).caption) + "　";
-    heading += "計算元本 " + FormatPattern(result.principal, NumberPattern::Grouped0) + "円";
-    heading += "　年利 " + FormatFixed(result.ratePercent, 1, 3, true) + "％";
-    heading += "　期間 " + FormatPattern(result.periods, NumberPattern::Grouped0) + (months ? "か月" : "年");
+    heading += "計算元本 " + formatPattern(result.principal, NumberPattern::Grouped0) + "円";
+    heading += "　年利 " + formatFixed(result.ratePercent, 1, 3, true) + "％";
+    heading += "　期間 " + formatPattern(result.periods, NumberPattern::Grouped0) + (months ? "か月" : "年");
     return heading;
 }
 
@@ -179,7 +179,7 @@ std::string headingOf(const CalcResult &result, bool months)
 std::string ChartPlanner::headerName(std::string_view header)
 {
     // The CSV drops the same padding, so both name a column alike.
-    return std::string(ScheduleCsv::WithoutPadding(header));
+    return std::string(ScheduleCsv::withoutPadding(header));
 }
 
 bool ChartPlanner::hasChart(const CalcResult &result)

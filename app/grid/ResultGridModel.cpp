@@ -16,14 +16,14 @@ ResultGridModel::ResultGridModel(QObject *parent) : QAbstractTableModel(parent)
 
 QString ResultGridModel::cell(int col, int row) const
 {
-    return inGrid(col, row) ? QString::fromStdString(text_.Cell(col, row)) : QString();
+    return inGrid(col, row) ? QString::fromStdString(text_.cell(col, row)) : QString();
 }
 
 void ResultGridModel::setCell(int col, int row, const QString &text)
 {
     if (!inGrid(col, row))
         return;
-    text_.SetCell(col, row, text.toStdString());
+    text_.setCell(col, row, text.toStdString());
     announce(row, row);
 }
 
@@ -31,19 +31,19 @@ void ResultGridModel::applyResult(const CalcResult &result)
 {
     if (result.fault)
         return;
-    text_.ApplyResult(result);
+    text_.applyResult(result);
     announce(0, kShownRows);
 }
 
 void ResultGridModel::clearPeriodRows()
 {
-    text_.ClearPeriodRows();
+    text_.clearPeriodRows();
     announce(1, kShownRows);
 }
 
 QString ResultGridModel::clipboardText() const
 {
-    return QString::fromStdString(text_.ClipboardText());
+    return QString::fromStdString(text_.clipboardText());
 }
 
 int ResultGridModel::rowCount(const QModelIndex &parent) const

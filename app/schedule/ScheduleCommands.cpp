@@ -84,7 +84,7 @@ void ScheduleCommands::copyAll()
 {
     if (!schedule_)
         return;
-    services_.setClipboardText(qs(ScheduleTsv::AllRows(schedule_->result)));
+    services_.setClipboardText(qs(ScheduleTsv::allRows(schedule_->result)));
 }
 
 void ScheduleCommands::saveCsv()
@@ -95,7 +95,7 @@ void ScheduleCommands::saveCsv()
                                   QStringLiteral("CSVファイル (*.csv);;すべてのファイル (*)"));
     if (!path)
         return;
-    saveFlow_.write(&window_, *path, QByteArray::fromStdString(ScheduleCsv::Text(schedule_->result)));
+    saveFlow_.write(&window_, *path, QByteArray::fromStdString(ScheduleCsv::text(schedule_->result)));
 }
 
 void ScheduleCommands::savePdf()

@@ -51,14 +51,14 @@ ScheduleReport ScheduleSnapshot::report(int year, int month, int day) const
         report.inputs = ScheduleReport::inputsOf(result.periodUnit == PeriodUnit::Years, principalText,
                                                  rateText, periodsText);
     report.dateLine = ScheduleReport::dateLineOf(year, month, day);
-    const ResultRowTexts::Row headers = ResultRowTexts::HeaderTexts(result);
+    const ResultRowTexts::Row headers = ResultRowTexts::headerTexts(result);
     for (int c = 0; c < kGridColumns; ++c)
-        report.headers[c] = std::string(ScheduleCsv::WithoutPadding(headers[c]));
-    const int rows = ResultRowTexts::Count(result);
+        report.headers[c] = std::string(ScheduleCsv::withoutPadding(headers[c]));
+    const int rows = ResultRowTexts::count(result);
     report.rows.reserve(static_cast<size_t>(rows));
     for (int row = 1; row <= rows; ++row)
-        report.rows.push_back(ResultRowTexts::Texts(result, row));
-    report.totals = ResultRowTexts::TotalsTexts(result);
+        report.rows.push_back(ResultRowTexts::texts(result, row));
+    report.totals = ResultRowTexts::totalsTexts(result);
     return report;
 }
 

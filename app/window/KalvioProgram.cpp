@@ -1,13 +1,13 @@
 // The program's start, loop and end.
 #include "app/window/KalvioProgram.h"
 
-#include "app/window/FirstPaintWatch.h"
+#include "app/planner/PlannerLauncher.h"
 #include "app/platform/QtAppServices.h"
 #include "app/platform/QtTranslation.h"
-#include "app/window/MainWindow.h"
-#include "app/planner/PlannerLauncher.h"
 #include "app/resources/AppPictures.h"
 #include "app/schedule/SaveFileFlow.h"
+#include "app/window/FirstPaintWatch.h"
+#include "app/window/MainWindow.h"
 
 #include <QApplication>
 

@@ -406,7 +406,8 @@ void MainWindow::openChart()
 
 void MainWindow::openPlanner()
 {
-    if (const ScheduleSnapshot *schedule = scheduleCommands_->schedule(); PlannerLauncher::canSeed(schedule)) {
+    if (const ScheduleSnapshot *schedule = scheduleCommands_->schedule();
+        PlannerLauncher::canSeed(schedule)) {
         plannerLauncher_.setDialogParent(this);
         plannerLauncher_.openSeeded(*schedule);
     }

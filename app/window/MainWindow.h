@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "app/chart/ChartLauncher.h"
-#include "app/planner/PlannerLauncher.h"
 #include "app/grid/ResultGridView.h"
+#include "app/planner/PlannerLauncher.h"
 #include "app/schedule/SaveFileFlow.h"
 #include "controls/IniGT.h"
 #include "engine/CalcMode.h"

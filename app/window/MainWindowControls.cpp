@@ -269,9 +269,9 @@ void MainWindow::createTotals()
         label->beginLoading();
         place(label, total.name, total.left, 16, total.width, 23);
         label->setFont(GothicFont::ofPixelSize(GothicFont::kEntryPixels));
-        label->setFixDecimal(TotalsLabelStyle::FixDecimal);
-        label->setPutAComma(TotalsLabelStyle::PutAComma);
-        label->setZeroDisplay(TotalsLabelStyle::ZeroDisplay);
+        label->setFixDecimal(TotalsLabelStyle::kFixDecimal);
+        label->setPutAComma(TotalsLabelStyle::kPutAComma);
+        label->setZeroDisplay(TotalsLabelStyle::kZeroDisplay);
         // Named after the group and the column it totals, for assistive technology.
         label->setAccessibleName(QStringLiteral("合計 %1").arg(column + 1));
         totalLabels_[column] = label;

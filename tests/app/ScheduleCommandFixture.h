@@ -107,8 +107,8 @@ protected:
 
     static CalcResult resultOf(const Request &r)
     {
-        return runCalculation(test::Request(r.mode, r.principal, Extended(r.rate), r.periods,
-                                            r.months ? test::kMonths : test::kYears));
+        return runCalculation(test::makeRequest(r.mode, r.principal, Extended(r.rate), r.periods,
+                                                r.months ? test::kMonths : test::kYears));
     }
 
     QString savePath(const QString &name) const { return saveDir_.filePath(name); }

@@ -64,8 +64,8 @@ TEST_F(CalculateTest, TypicalRequestTypedKeyByKeyFillsGridAndTotals)
     request.mode = ModeId::EqualInstalmentLoan;
     request.periodUnit = PeriodUnit::Years;
     GridText expected;
-    expected.ApplyResult(runCalculation(request));
-    EXPECT_EQ(grid()->gridModel().text().ClipboardText(), expected.ClipboardText());
+    expected.applyResult(runCalculation(request));
+    EXPECT_EQ(grid()->gridModel().text().clipboardText(), expected.clipboardText());
 }
 
 TEST_F(CalculateTest, MissingAmountsAreAnnouncedOnceBeforeAnythingIsApplied)

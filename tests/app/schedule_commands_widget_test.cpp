@@ -21,7 +21,7 @@ TEST_F(ScheduleCommandTest, CopyAllPutsEveryComputedRowOfTheLastCalculationOnThe
     menu()->copyAllAction()->trigger();
     ASSERT_TRUE(services_.clipboard.has_value());
     const QString copied = *services_.clipboard;
-    EXPECT_EQ(copied, QString::fromStdString(ScheduleTsv::AllRows(resultOf(k420Months))));
+    EXPECT_EQ(copied, QString::fromStdString(ScheduleTsv::allRows(resultOf(k420Months))));
     const QStringList lines = copied.split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 422); // the header, 420 rows, nothing after the last CR LF
     EXPECT_TRUE(lines[420].startsWith(QStringLiteral("420\t"))) << lines[420].toStdString();
@@ -49,7 +49,7 @@ TEST_F(ScheduleCommandTest, CsvSavedWithASuggestedNameInTheLastFolder)
     EXPECT_TRUE(first.filter.contains(QStringLiteral("*.csv")));
     EXPECT_EQ(first.parent, form_.get());
 
-    const QByteArray expected = QByteArray::fromStdString(ScheduleCsv::Text(resultOf(k420Months)));
+    const QByteArray expected = QByteArray::fromStdString(ScheduleCsv::text(resultOf(k420Months)));
     EXPECT_EQ(readAll(savePath(QStringLiteral("schedule.csv"))), expected);
     EXPECT_TRUE(expected.startsWith("\xEF\xBB\xBF"));
     EXPECT_EQ(expected.count("\r\n"), 422); // the headers, 420 rows, the totals
@@ -98,7 +98,7 @@ TEST_P(OverwriteTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo)
         << questions[0].text.toStdString();
     EXPECT_TRUE(questions[0].text.contains(QStringLiteral("上書き")));
     if (yes)
-        EXPECT_EQ(readAll(path), QByteArray::fromStdString(ScheduleCsv::Text(resultOf(k420Months))));
+        EXPECT_EQ(readAll(path), QByteArray::fromStdString(ScheduleCsv::text(resultOf(k420Months))));
     else
         EXPECT_EQ(readAll(path), QByteArray("old,file\r\n"));
     EXPECT_EQ(saved(), QStringList{QStringLiteral("schedule.csv")});
@@ -131,13 +131,13 @@ protected:
         ASSERT_GT(pageCount, 0);
         ASSERT_EQ(pages.size(), pageCount);
 
-        std::array<std::string, kGridColumns> headers = ResultRowTexts::HeaderTexts(result);
+        std::array<std::string, kGridColumns> headers = ResultRowTexts::headerTexts(result);
         for (std::string &header : headers)
-            header = std::string(ScheduleCsv::WithoutPadding(header));
+            header = std::string(ScheduleCsv::withoutPadding(header));
         const QString headerLine = joined(headers);
 
         int row = 1;
-        const int rows = ResultRowTexts::Count(result);
+        const int rows = ResultRowTexts::count(result);
         for (int p = 0; p < pageCount; ++p) {
             const QStringList lines = normalisedLines(pages[p]);
             EXPECT_TRUE(lines.contains(headerLine)) << "page " << p + 1;
@@ -145,7 +145,7 @@ protected:
             EXPECT_EQ(QString(lines.last()).remove(QLatin1Char(' ')),
                       QStringLiteral("%1/%2").arg(p + 1).arg(pageCount));
             for (const QString &line : lines)
-                if (row <= rows && line == joined(ResultRowTexts::Texts(result, row)))
+                if (row <= rows && line == joined(ResultRowTexts::texts(result, row)))
                     ++row;
             const bool hasTotals = std::any_of(lines.begin(), lines.end(),
                                                [](const QString &l) { return l.startsWith("合計 "); });

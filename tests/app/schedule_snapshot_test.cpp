@@ -17,8 +17,8 @@ ScheduleSnapshot snapshotOf(const char *mode, bool years, Extended principal, Ex
                             std::string principalText, std::string rateText, std::string periodsText)
 {
     ScheduleSnapshot snapshot;
-    snapshot.result =
-        runCalculation(test::Request(mode, principal, rate, periods, years ? test::kYears : test::kMonths));
+    snapshot.result = runCalculation(
+        test::makeRequest(mode, principal, rate, periods, years ? test::kYears : test::kMonths));
     snapshot.principalText = std::move(principalText);
     snapshot.rateText = std::move(rateText);
     snapshot.periodsText = std::move(periodsText);
@@ -66,7 +66,7 @@ TEST(ScheduleReportTextTest, EveryComputedRowAndTheTotalsAsTheLabelsShowThem)
         snapshotOf("ganri", false, 30000000, 1.5, 999, "30,000,000", "1.500", "999");
     const ScheduleReport report = snapshot.report(2026, 12, 12);
     ASSERT_EQ(report.rows.size(), 999u);
-    EXPECT_EQ(report.rows[100], ResultRowTexts::Texts(snapshot.result, 101));
+    EXPECT_EQ(report.rows[100], ResultRowTexts::texts(snapshot.result, 101));
     EXPECT_EQ(report.rows[998][0], "999");
     EXPECT_EQ(report.headers,
               (ScheduleReport::Row{"月", "元本返済額", "利息支払額", "合計支払額", "残元本"}));

@@ -23,7 +23,7 @@ struct CliRun {
     std::string err;
 };
 
-inline std::string ReadAndRemove(const std::string &path)
+inline std::string readAndRemove(const std::string &path)
 {
     std::ifstream in(path, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -31,7 +31,7 @@ inline std::string ReadAndRemove(const std::string &path)
     return text;
 }
 
-inline std::string TempFile()
+inline std::string tempFile()
 {
     std::string path = "/tmp/kalvio-cli-test-XXXXXX";
     const int fd = mkstemp(path.data());
@@ -44,10 +44,10 @@ inline std::string TempFile()
 // Limited: a file that may not grow past 100 bytes, as on a full disk.
 enum class Stdout { File, Full, Closed, Limited };
 
-inline CliRun RunCli(const std::vector<std::string> &args, Stdout target = Stdout::File)
+inline CliRun runCli(const std::vector<std::string> &args, Stdout target = Stdout::File)
 {
-    const std::string outPath = TempFile();
-    const std::string errPath = TempFile();
+    const std::string outPath = tempFile();
+    const std::string errPath = tempFile();
     std::vector<char *> argv;
     std::string program = KALVIO_CLI_PATH;
     argv.push_back(program.data());
@@ -78,8 +78,8 @@ inline CliRun RunCli(const std::vector<std::string> &args, Stdout target = Stdou
     int status = 0;
     if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
         run.exitCode = WEXITSTATUS(status);
-    run.out = ReadAndRemove(outPath);
-    run.err = ReadAndRemove(errPath);
+    run.out = readAndRemove(outPath);
+    run.err = readAndRemove(errPath);
     return run;
 }
 

@@ -28,7 +28,7 @@ inline constexpr FieldSettings kFree{9, -1, true};
 
 inline Extended decimal(const char *text)
 {
-    return *ParseDecimal<Extended>(text);
+    return *parseDecimal<Extended>(text);
 }
 
 // As the main window loads its fields: DelAllClear, ZeroDisplay, EnterNext and

@@ -50,9 +50,9 @@ public:
         case 1:
             return std::numeric_limits<Extended>::infinity() * (byte() % 2 ? 1 : -1);
         case 2:
-            return kalvio::PowerOfTen<Extended>(static_cast<int>(byte() % 40) - 20) * (byte() % 2 ? 1 : -1);
+            return kalvio::powerOfTen<Extended>(static_cast<int>(byte() % 40) - 20) * (byte() % 2 ? 1 : -1);
         default: {
-            const auto parsed = kalvio::ParseDecimal<Extended>(text() + "0");
+            const auto parsed = kalvio::parseDecimal<Extended>(text() + "0");
             return parsed ? *parsed : Extended(0);
         }
         }

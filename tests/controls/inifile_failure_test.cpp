@@ -156,18 +156,18 @@ TEST_F(IniFailureTest, SpecialAndOversizedFilesReadAsDefaultsAndAreNotWritten)
 
 // The outcome of a write attempted without root's privileges, reported
 // through a child's exit status when the test runs as root.
-enum class Outcome { refused = 0, written = 1, cannotRead = 2, setupFailed = 3, noUnprivilegedUser = 77 };
+enum class Outcome { Refused = 0, Written = 1, CannotRead = 2, SetupFailed = 3, NoUnprivilegedUser = 77 };
 
 // Runs `attempt` as a user to whom file permissions apply.
 Outcome unprivileged(const std::function<Outcome()> &attempt)
 {
     const int status = test::asUnprivilegedUser([&attempt] { return static_cast<int>(attempt()); });
     if (status == test::kNoUnprivilegedUser) {
-        return Outcome::noUnprivilegedUser;
+        return Outcome::NoUnprivilegedUser;
     }
     // A child that died or threw.
-    if (status < 0 || status > static_cast<int>(Outcome::setupFailed)) {
-        return Outcome::setupFailed;
+    if (status < 0 || status > static_cast<int>(Outcome::SetupFailed)) {
+        return Outcome::SetupFailed;
     }
     return static_cast<Outcome>(status);
 }
@@ -178,13 +178,13 @@ Outcome tryToWrite(const QString &path)
 {
     const IniFile ini(path);
     if (ini.readInteger(QStringLiteral("form"), QStringLiteral("form1.top"), -1) != 80) {
-        return Outcome::cannotRead;
+        return Outcome::CannotRead;
     }
     const std::string error = writeError(path);
     if (error.empty()) {
-        return Outcome::written;
+        return Outcome::Written;
     }
-    return error == writeErrorFor(path) ? Outcome::refused : Outcome::setupFailed;
+    return error == writeErrorFor(path) ? Outcome::Refused : Outcome::SetupFailed;
 }
 
 class IniPermissionTest : public IniFailureTest {
@@ -200,27 +200,27 @@ protected:
 
     void expectRefused(Outcome outcome)
     {
-        if (outcome == Outcome::noUnprivilegedUser) {
+        if (outcome == Outcome::NoUnprivilegedUser) {
             GTEST_SKIP()
                 << "running as root and unable to switch to the user nobody, so permissions do not apply";
         }
-        EXPECT_EQ(static_cast<int>(outcome), static_cast<int>(Outcome::refused));
+        EXPECT_EQ(static_cast<int>(outcome), static_cast<int>(Outcome::Refused));
     }
 
-    static constexpr QFile::Permissions readOnly{QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther |
-                                                 QFile::ReadUser};
-    static constexpr QFile::Permissions readOnlyFolder{readOnly | QFile::ExeOwner | QFile::ExeGroup |
-                                                       QFile::ExeOther | QFile::ExeUser};
-    static constexpr QFile::Permissions openFolder{readOnlyFolder | QFile::WriteOwner | QFile::WriteGroup |
-                                                   QFile::WriteOther | QFile::WriteUser};
+    static constexpr QFile::Permissions kReadOnly{QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther |
+                                                  QFile::ReadUser};
+    static constexpr QFile::Permissions kReadOnlyFolder{kReadOnly | QFile::ExeOwner | QFile::ExeGroup |
+                                                        QFile::ExeOther | QFile::ExeUser};
+    static constexpr QFile::Permissions kOpenFolder{kReadOnlyFolder | QFile::WriteOwner | QFile::WriteGroup |
+                                                    QFile::WriteOther | QFile::WriteUser};
 };
 
 TEST_F(IniPermissionTest, ReadOnlyFolder)
 {
     const QString path = put(QStringLiteral("app/Kalvio.ini"), kOldFile);
     ASSERT_TRUE(
-        QFile::setPermissions(path, readOnly | QFile::WriteOwner | QFile::WriteUser | QFile::WriteOther));
-    ASSERT_TRUE(QFile::setPermissions(dir_.filePath(QStringLiteral("app")), readOnlyFolder));
+        QFile::setPermissions(path, kReadOnly | QFile::WriteOwner | QFile::WriteUser | QFile::WriteOther));
+    ASSERT_TRUE(QFile::setPermissions(dir_.filePath(QStringLiteral("app")), kReadOnlyFolder));
 
     expectRefused(unprivileged([&] { return tryToWrite(path); }));
     EXPECT_EQ(contents(path), kOldFile.toStdString());
@@ -231,15 +231,15 @@ TEST_F(IniPermissionTest, ReadOnlyFileInAWritableFolder)
 {
     const QString path = put(QStringLiteral("app/Kalvio.ini"), kOldFile);
     const QString other = put(QStringLiteral("app/Other.ini"), kOldFile);
-    ASSERT_TRUE(QFile::setPermissions(path, readOnly));
+    ASSERT_TRUE(QFile::setPermissions(path, kReadOnly));
     ASSERT_TRUE(
-        QFile::setPermissions(other, readOnly | QFile::WriteOther | QFile::WriteOwner | QFile::WriteUser));
-    ASSERT_TRUE(QFile::setPermissions(dir_.filePath(QStringLiteral("app")), openFolder));
+        QFile::setPermissions(other, kReadOnly | QFile::WriteOther | QFile::WriteOwner | QFile::WriteUser));
+    ASSERT_TRUE(QFile::setPermissions(dir_.filePath(QStringLiteral("app")), kOpenFolder));
 
     // The writable neighbour shows that only the file's own mode stops the write.
     expectRefused(unprivileged([&] {
         const Outcome neighbour = tryToWrite(other);
-        return neighbour == Outcome::written ? tryToWrite(path) : Outcome::setupFailed;
+        return neighbour == Outcome::Written ? tryToWrite(path) : Outcome::SetupFailed;
     }));
     EXPECT_EQ(contents(path), kOldFile.toStdString());
     EXPECT_NE(contents(other).find("form1.top=500\r\n"), std::string::npos);
@@ -251,16 +251,16 @@ TEST_F(IniPermissionTest, FileThatCannotBeReadIsNotReplaced)
 {
     const QString path = put(QStringLiteral("app/Kalvio.ini"), kOldFile);
     ASSERT_TRUE(QFile::setPermissions(path, QFile::WriteOwner | QFile::WriteUser | QFile::WriteOther));
-    ASSERT_TRUE(QFile::setPermissions(dir_.filePath(QStringLiteral("app")), openFolder));
+    ASSERT_TRUE(QFile::setPermissions(dir_.filePath(QStringLiteral("app")), kOpenFolder));
 
     expectRefused(unprivileged([&] {
         const IniFile ini(path);
         if (ini.readInteger(QStringLiteral("form"), QStringLiteral("form1.top"), -1) != -1) {
-            return Outcome::setupFailed;
+            return Outcome::SetupFailed;
         }
-        return writeError(path) == writeErrorFor(path) ? Outcome::refused : Outcome::written;
+        return writeError(path) == writeErrorFor(path) ? Outcome::Refused : Outcome::Written;
     }));
-    ASSERT_TRUE(QFile::setPermissions(path, readOnly));
+    ASSERT_TRUE(QFile::setPermissions(path, kReadOnly));
     EXPECT_EQ(contents(path), kOldFile.toStdString());
 }
 

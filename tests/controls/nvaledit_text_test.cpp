@@ -147,18 +147,18 @@ TEST(NValEditTextToValue, SaturatedReadingKeepsTheSignOfAHugeNumber)
 
 TEST(NValEditFullWidth, MapsTheFullWidthAsciiFormsAndTheIdeographicSpace)
 {
-    EXPECT_EQ(FullWidth::ToHalfWidth(U'！'), U'!');
-    EXPECT_EQ(FullWidth::ToHalfWidth(U'～'), U'~');
-    EXPECT_EQ(FullWidth::ToHalfWidth(U'\u3000'), U' ');
-    EXPECT_EQ(FullWidth::ToHalfWidth(U'\uFFE5'), U'\u00A5');
-    EXPECT_EQ(FullWidth::ToHalfWidth(U'\uFFE6'), U'\uFFE6');
-    EXPECT_EQ(FullWidth::ToHalfWidth(U'\uFF00'), U'\uFF00');
-    EXPECT_EQ(FullWidth::ToHalfWidth(U'\uFF5F'), U'\uFF5F');
-    EXPECT_EQ(FullWidth::ToHalfWidth(U'あ'), U'あ');
-    EXPECT_EQ(FullWidth::ToHalfWidth(std::string("ＡＢＣ　１２３あ")),
+    EXPECT_EQ(FullWidth::toHalfWidth(U'！'), U'!');
+    EXPECT_EQ(FullWidth::toHalfWidth(U'～'), U'~');
+    EXPECT_EQ(FullWidth::toHalfWidth(U'\u3000'), U' ');
+    EXPECT_EQ(FullWidth::toHalfWidth(U'\uFFE5'), U'\u00A5');
+    EXPECT_EQ(FullWidth::toHalfWidth(U'\uFFE6'), U'\uFFE6');
+    EXPECT_EQ(FullWidth::toHalfWidth(U'\uFF00'), U'\uFF00');
+    EXPECT_EQ(FullWidth::toHalfWidth(U'\uFF5F'), U'\uFF5F');
+    EXPECT_EQ(FullWidth::toHalfWidth(U'あ'), U'あ');
+    EXPECT_EQ(FullWidth::toHalfWidth(std::string("ＡＢＣ　１２３あ")),
               std::optional<std::string>("ABC 123あ"));
-    EXPECT_EQ(FullWidth::ToHalfWidth(std::string("\xed\xa0\x80")), std::nullopt); // a surrogate
-    EXPECT_EQ(FullWidth::ToHalfWidth(std::string("\xc0\xb1")), std::nullopt);     // overlong "1"
+    EXPECT_EQ(FullWidth::toHalfWidth(std::string("\xed\xa0\x80")), std::nullopt); // a surrogate
+    EXPECT_EQ(FullWidth::toHalfWidth(std::string("\xc0\xb1")), std::nullopt);     // overlong "1"
 }
 
 } // namespace

@@ -94,7 +94,7 @@ TEST(NValEditValueSetter, MaxMagnitudeForEverySplit)
                 nines += "." + std::string(static_cast<std::size_t>(fix), '9');
             EXPECT_EQ(f.model.Value(), f.model.maxMagnitude()) << m << " " << fix;
             EXPECT_LE(decimal(nines.c_str()), f.model.maxMagnitude()) << m << " " << fix;
-            EXPECT_EQ(FormatFixed(f.model.Value(), 0, fix < 0 ? 0 : fix, false), nines) << m << " " << fix;
+            EXPECT_EQ(formatFixed(f.model.Value(), 0, fix < 0 ? 0 : fix, false), nines) << m << " " << fix;
             EXPECT_EQ(f.model.digitCount(), m);
         }
     }

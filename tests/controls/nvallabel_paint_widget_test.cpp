@@ -32,7 +32,7 @@ const QColor kBehind(90, 90, 90); // what lies under the label
 
 Extended number(const char *text)
 {
-    return *ParseDecimal<Extended>(text);
+    return *parseDecimal<Extended>(text);
 }
 
 QFont labelFont()

@@ -61,7 +61,7 @@ TEST_F(NValLabelAsTotal, ShowsWholeNumbersAndZero)
 {
     label_.loaded();
     EXPECT_EQ(label_.text(), QStringLiteral("0"));
-    label_.setValue(*ParseDecimal<Extended>("1234567.5"));
+    label_.setValue(*parseDecimal<Extended>("1234567.5"));
     EXPECT_EQ(label_.text(), QStringLiteral("1,234,568"));
     label_.setValue(0);
     EXPECT_EQ(label_.text(), QStringLiteral("0"));

@@ -14,7 +14,7 @@ namespace {
 
 Extended number(const char *text)
 {
-    return *ParseDecimal<Extended>(text);
+    return *parseDecimal<Extended>(text);
 }
 
 // One row; an unset column means the text is the same for every setting.
@@ -46,8 +46,8 @@ std::vector<TextCase> cases()
         {"rounds_to_zero_still_digits", number("0.4"), 0, {}, false, ' ', "0"},
         {"third_free", third, -1, {}, {}, ' ', "0.33333333333333"},
         {"two_thirds_free", twoThirds, -1, {}, {}, ' ', "0.66666666666667"},
-        {"exponent_fixed0", PowerOfTen(20), 0, {}, {}, ' ', "1E20"},
-        {"exponent_padded", PowerOfTen(20), 3, {}, {}, ' ', "1E020"},
+        {"exponent_fixed0", powerOfTen(20), 0, {}, {}, ' ', "1E20"},
+        {"exponent_padded", powerOfTen(20), 3, {}, {}, ' ', "1E020"},
         {"exponent_free", number("1.5e20"), -1, {}, {}, ' ', "1.5E20"},
         // Signs, rounding and the leading character.
         {"negative_rounds_to_zero_loses_sign", number("-0.4"), 0, {}, {}, ' ', "0"},

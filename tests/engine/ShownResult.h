@@ -16,11 +16,11 @@ struct ShownResult : CalcResult {
     std::array<RowTexts, kShownRows> cellTexts; // rows 1 to 100
 };
 
-inline ShownResult Calculate(const CalcRequest &request)
+inline ShownResult calculate(const CalcRequest &request)
 {
     ShownResult shown{runCalculation(request), {}, {}};
-    shown.headerTexts = ResultRowTexts::HeaderTexts(shown);
-    shown.cellTexts = ResultRowTexts::ShownRows(shown);
+    shown.headerTexts = ResultRowTexts::headerTexts(shown);
+    shown.cellTexts = ResultRowTexts::shownRows(shown);
     return shown;
 }
 

@@ -22,14 +22,14 @@ namespace kalvio::test {
 // wider than Extended (AArch64): rounding it twice can land one step off.
 inline Extended operator""_x(const char *text)
 {
-    return *ParseDecimal<Extended>(text);
+    return *parseDecimal<Extended>(text);
 }
 
 inline constexpr PeriodUnit kYears = PeriodUnit::Years;
 inline constexpr PeriodUnit kMonths = PeriodUnit::Months;
 
 // The mode kalvio-cli calls `word`: tables of cases name the modes so.
-inline ModeId ModeOf(std::string_view word)
+inline ModeId modeOf(std::string_view word)
 {
     const CalcMode *mode = CalcMode::find(word);
     if (mode == nullptr)
@@ -38,8 +38,8 @@ inline ModeId ModeOf(std::string_view word)
 }
 
 template <class E = Extended>
-BasicCalcRequest<E> Request(ModeId mode, std::type_identity_t<E> principal, std::type_identity_t<E> rate,
-                            std::type_identity_t<E> periods, PeriodUnit unit = kYears)
+BasicCalcRequest<E> makeRequest(ModeId mode, std::type_identity_t<E> principal, std::type_identity_t<E> rate,
+                                std::type_identity_t<E> periods, PeriodUnit unit = kYears)
 {
     BasicCalcRequest<E> request;
     request.mode = mode;
@@ -51,11 +51,11 @@ BasicCalcRequest<E> Request(ModeId mode, std::type_identity_t<E> principal, std:
 }
 
 template <class E = Extended>
-BasicCalcRequest<E> Request(std::string_view modeWord, std::type_identity_t<E> principal,
-                            std::type_identity_t<E> rate, std::type_identity_t<E> periods,
-                            PeriodUnit unit = kYears)
+BasicCalcRequest<E> makeRequest(std::string_view modeWord, std::type_identity_t<E> principal,
+                                std::type_identity_t<E> rate, std::type_identity_t<E> periods,
+                                PeriodUnit unit = kYears)
 {
-    return Request<E>(ModeOf(modeWord), principal, rate, periods, unit);
+    return makeRequest<E>(modeOf(modeWord), principal, rate, periods, unit);
 }
 
 using RowTexts = std::array<std::string, 5>;
@@ -68,39 +68,39 @@ struct ExpectedText {
     PeriodUnit unit;
     std::string expected;
 
-    BasicCalcRequest<Extended> request() const { return Request(mode, principal, rate, periods, unit); }
+    BasicCalcRequest<Extended> request() const { return makeRequest(mode, principal, rate, periods, unit); }
 };
 
-inline std::string CaseName(const ::testing::TestParamInfo<ExpectedText> &info)
+inline std::string caseName(const ::testing::TestParamInfo<ExpectedText> &info)
 {
     return info.param.name;
 }
 
-inline bool SameParts(const BinaryParts &a, const BinaryParts &b)
+inline bool sameParts(const BinaryParts &a, const BinaryParts &b)
 {
     return a.kind == b.kind && a.negative == b.negative && a.significand == b.significand &&
            a.exponent == b.exponent;
 }
 
-template <class A, class B> bool SameBits(const A &a, const B &b)
+template <class A, class B> bool sameBits(const A &a, const B &b)
 {
-    return SameParts(ToParts(a), ToParts(b));
+    return sameParts(toParts(a), toParts(b));
 }
 
 // |actual - expected| <= tolerance, computed in Extended whatever type that is.
-inline ::testing::AssertionResult IsNear(const Extended &actual, const Extended &expected,
+inline ::testing::AssertionResult isNear(const Extended &actual, const Extended &expected,
                                          const Extended &tolerance)
 {
     const Extended difference = actual > expected ? actual - expected : expected - actual;
     if (difference <= tolerance)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << ShortestText(actual) << " is not within "
-                                         << ShortestText(tolerance) << " of " << ShortestText(expected);
+    return ::testing::AssertionFailure() << shortestText(actual) << " is not within "
+                                         << shortestText(tolerance) << " of " << shortestText(expected);
 }
 
 // The lines of a CR LF text without their ends; text after the last CR LF is
 // dropped, so compare the line count with the expected one.
-inline std::vector<std::string> ClipboardLines(const std::string &text)
+inline std::vector<std::string> clipboardLines(const std::string &text)
 {
     std::vector<std::string> lines;
     std::size_t start = 0;

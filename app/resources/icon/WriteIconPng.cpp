@@ -19,8 +19,7 @@ int main(int argc, char **argv)
             return kalvio::AppPictures::iconImage().save(&device, "PNG");
         });
     if (!outcome.ok) {
-        std::fprintf(stderr, "%s: cannot write %s: %s\n", argv[0], argv[1],
-                     outcome.reason.c_str());
+        std::fprintf(stderr, "%s: cannot write %s: %s\n", argv[0], argv[1], outcome.reason.c_str());
         return 1;
     }
     return 0;

@@ -21,7 +21,7 @@ CalcResult calculate(const std::string &mode, long double principal, long double
                      bool years = true)
 {
     return runCalculation(
-        test::Request(mode, principal, rate, periods, years ? test::kYears : test::kMonths));
+        test::makeRequest(mode, principal, rate, periods, years ? test::kYears : test::kMonths));
 }
 
 ChartPlan plan(const std::string &mode, long double principal, long double rate, int periods,

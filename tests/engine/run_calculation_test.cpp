@@ -15,11 +15,11 @@ namespace {
 
 using test::kMonths;
 using test::operator""_x;
-using test::Calculate;
+using test::calculate;
 using test::kYears;
-using test::Request;
+using test::makeRequest;
 using test::RowTexts;
-using test::SameBits;
+using test::sameBits;
 using test::ShownResult;
 
 const char *const kAllModes[] = {"ganri", "gankin",      "nenkin",      "teiki",      "hukuri",
@@ -27,19 +27,19 @@ const char *const kAllModes[] = {"ganri", "gankin",      "nenkin",      "teiki",
 
 TEST(MissingAmounts, EachZeroGetsItsDummyAndOneNotice)
 {
-    const ShownResult reference = Calculate(Request("ganri", 1000000, 3, 10));
+    const ShownResult reference = calculate(makeRequest("ganri", 1000000, 3, 10));
     struct Case {
         Extended principal, rate, periods;
     };
     for (const Case c : {Case{0, 3, 10}, Case{1000000, 0, 10}, Case{1000000, 3, 0}, Case{0, 0, 0}}) {
-        const ShownResult result = Calculate(Request("ganri", c.principal, c.rate, c.periods));
+        const ShownResult result = calculate(makeRequest("ganri", c.principal, c.rate, c.periods));
         EXPECT_TRUE(result.missingAmount);
         EXPECT_EQ(result.principal, 1000000);
         EXPECT_EQ(result.ratePercent, 3);
         EXPECT_EQ(result.periods, 10);
         EXPECT_EQ(result.cellTexts, reference.cellTexts);
     }
-    const ShownResult given = Calculate(Request("gankin", 5, 0.001_x, 1));
+    const ShownResult given = calculate(makeRequest("gankin", 5, 0.001_x, 1));
     EXPECT_FALSE(given.missingAmount);
     EXPECT_EQ(given.principal, 5);
     EXPECT_EQ(given.ratePercent, 0.001_x);
@@ -48,7 +48,7 @@ TEST(MissingAmounts, EachZeroGetsItsDummyAndOneNotice)
 
 TEST(MissingAmounts, TheRateShownAgainIsTheAnnualOne)
 {
-    const ShownResult result = Calculate(Request("ganri", 0, 0, 120, kMonths));
+    const ShownResult result = calculate(makeRequest("ganri", 0, 0, 120, kMonths));
     EXPECT_EQ(result.ratePercent, 3);
     EXPECT_EQ(result.cellTexts[0][2], "2,500");
 }
@@ -56,7 +56,7 @@ TEST(MissingAmounts, TheRateShownAgainIsTheAnnualOne)
 TEST(PeriodRows, NoWholePeriodComputesNothing)
 {
     for (const Extended periods : {0.5_x, -3.0_x}) {
-        const ShownResult result = Calculate(Request("hukuri", 1000, 3, periods));
+        const ShownResult result = calculate(makeRequest("hukuri", 1000, 3, periods));
         EXPECT_FALSE(result.fault);
         EXPECT_FALSE(result.missingAmount);
         EXPECT_FALSE(result.totalValues);
@@ -67,28 +67,28 @@ TEST(PeriodRows, NoWholePeriodComputesNothing)
 
 TEST(PeriodRows, MonthsCountEveryRowButShowOneHundred)
 {
-    const ShownResult result = Calculate(Request("ganri", 1000000, 3, 120, kMonths));
+    const ShownResult result = calculate(makeRequest("ganri", 1000000, 3, 120, kMonths));
     EXPECT_EQ(result.periods, 120);
     EXPECT_EQ(result.cellTexts[99][0], "100");
     ASSERT_TRUE(result.totalValues);
     EXPECT_EQ((*result.totalValues)[0], 120);
     // The principal is repaid in full only when all 120 rows are summed.
-    EXPECT_TRUE(test::IsNear((*result.totalValues)[1], 1000000, 1e-6_x));
+    EXPECT_TRUE(test::isNear((*result.totalValues)[1], 1000000, 1e-6_x));
     EXPECT_EQ((*result.totalValues)[4], 0);
 }
 
 TEST(PeriodRows, LongLoanSumsRowsPastTheShownOnes)
 {
-    const ShownResult result = Calculate(Request("ganri", 30000000, 1.5_x, 360, kMonths));
+    const ShownResult result = calculate(makeRequest("ganri", 30000000, 1.5_x, 360, kMonths));
     ASSERT_TRUE(result.totalValues);
     EXPECT_EQ((*result.totalValues)[0], 360);
-    EXPECT_TRUE(test::IsNear((*result.totalValues)[2], 7272983, 1));
+    EXPECT_TRUE(test::isNear((*result.totalValues)[2], 7272983, 1));
 }
 
 TEST(PeriodRows, NineHundredNinetyNineInEveryMode)
 {
     for (const char *mode : kAllModes) {
-        const ShownResult result = Calculate(Request(mode, 1000, 0.5_x, 999, kMonths));
+        const ShownResult result = calculate(makeRequest(mode, 1000, 0.5_x, 999, kMonths));
         ASSERT_FALSE(result.fault) << mode;
         ASSERT_TRUE(result.totalValues) << mode;
         const bool seireki = std::string(mode) == "seireki";
@@ -96,11 +96,11 @@ TEST(PeriodRows, NineHundredNinetyNineInEveryMode)
         EXPECT_EQ(result.cellTexts[seireki ? 49 : 99][0], seireki ? "50" : "100") << mode;
     }
     // Exactly 999 equal interest amounts of 1,000 x (6 / 12) / 100 = 5.
-    const ShownResult tanri = Calculate(Request("tanri", 1000, 6, 999, kMonths));
+    const ShownResult tanri = calculate(makeRequest("tanri", 1000, 6, 999, kMonths));
     EXPECT_EQ((*tanri.totalValues)[3], 4995);
     EXPECT_EQ((*tanri.totalValues)[4], 5995);
-    const ShownResult gankin = Calculate(Request("gankin", 999000, 3, 999));
-    EXPECT_TRUE(test::IsNear((*gankin.totalValues)[1], 999000, 1e-6_x));
+    const ShownResult gankin = calculate(makeRequest("gankin", 999000, 3, 999));
+    EXPECT_TRUE(test::isNear((*gankin.totalValues)[1], 999000, 1e-6_x));
 }
 
 TEST(Totals, RunningBalanceEqualsTheSumBitForBit)
@@ -108,11 +108,11 @@ TEST(Totals, RunningBalanceEqualsTheSumBitForBit)
     for (const char *mode : {"teiki", "nenkingenka", "tanrigenka"}) {
         for (const Extended rate : {3.0_x, 0.001_x, 47.125_x, 99.999_x}) {
             for (const Extended periods : {1.0_x, 10.0_x, 360.0_x, 999.0_x}) {
-                const ShownResult result = Calculate(Request(mode, 123456789, rate, periods, kMonths));
+                const ShownResult result = calculate(makeRequest(mode, 123456789, rate, periods, kMonths));
                 ASSERT_TRUE(result.totalValues);
-                EXPECT_TRUE(SameBits((*result.totalValues)[3], (*result.totalValues)[4]))
-                    << mode << " " << ShortestText((*result.totalValues)[3]) << " vs "
-                    << ShortestText((*result.totalValues)[4]);
+                EXPECT_TRUE(sameBits((*result.totalValues)[3], (*result.totalValues)[4]))
+                    << mode << " " << shortestText((*result.totalValues)[3]) << " vs "
+                    << shortestText((*result.totalValues)[4]);
             }
         }
     }
@@ -120,20 +120,20 @@ TEST(Totals, RunningBalanceEqualsTheSumBitForBit)
 
 TEST(Totals, PensionAndInstalmentLoanAgree)
 {
-    const ShownResult loan = Calculate(Request("ganri", 20000000, 2, 25));
-    const ShownResult pension = Calculate(Request("nenkin", 20000000, 2, 25));
+    const ShownResult loan = calculate(makeRequest("ganri", 20000000, 2, 25));
+    const ShownResult pension = calculate(makeRequest("nenkin", 20000000, 2, 25));
     EXPECT_EQ(loan.cellTexts, pension.cellTexts);
     for (int i = 0; i < 5; ++i)
-        EXPECT_TRUE(SameBits((*loan.totalValues)[i], (*pension.totalValues)[i]));
+        EXPECT_TRUE(sameBits((*loan.totalValues)[i], (*pension.totalValues)[i]));
     EXPECT_NE(loan.headerTexts, pension.headerTexts);
 }
 
 TEST(Totals, GrowthModesShowTheLastStartAmountAndNoColumnTwo)
 {
-    const ShownResult hukuri = Calculate(Request("hukuri", 1000000, 3, 10));
-    EXPECT_TRUE(test::IsNear((*hukuri.totalValues)[1], 1304773.184_x, 0.0005_x));
+    const ShownResult hukuri = calculate(makeRequest("hukuri", 1000000, 3, 10));
+    EXPECT_TRUE(test::isNear((*hukuri.totalValues)[1], 1304773.184_x, 0.0005_x));
     for (const char *mode : {"hukuri", "tanri", "hukurigenka"}) {
-        const ShownResult result = Calculate(Request(mode, 1000000, 3, 150));
+        const ShownResult result = calculate(makeRequest(mode, 1000000, 3, 150));
         EXPECT_EQ((*result.totalValues)[2], 0) << mode;
         for (const RowTexts &row : result.cellTexts)
             EXPECT_EQ(row[2], "") << mode;
@@ -143,16 +143,16 @@ TEST(Totals, GrowthModesShowTheLastStartAmountAndNoColumnTwo)
 TEST(Cells, TinyRemaindersShowZeroAndExactZeroStaysEmpty)
 {
     // The balance left is about -1.4e-12: "0", never "-0" or empty.
-    EXPECT_EQ(Calculate(Request("ganri", 1000000, 3, 10)).cellTexts[9][4], "0");
-    EXPECT_EQ(Calculate(Request("nenkin", 20000000, 2, 25)).cellTexts[24][4], "0");
-    EXPECT_EQ(Calculate(Request("gankin", 1000000, 3, 10)).cellTexts[9][4], "");
-    EXPECT_EQ(Calculate(Request("gankin", 1000000, 3, 3)).cellTexts[2][4], "0");
+    EXPECT_EQ(calculate(makeRequest("ganri", 1000000, 3, 10)).cellTexts[9][4], "0");
+    EXPECT_EQ(calculate(makeRequest("nenkin", 20000000, 2, 25)).cellTexts[24][4], "0");
+    EXPECT_EQ(calculate(makeRequest("gankin", 1000000, 3, 10)).cellTexts[9][4], "");
+    EXPECT_EQ(calculate(makeRequest("gankin", 1000000, 3, 3)).cellTexts[2][4], "0");
 }
 
 TEST(Cells, LargeValuesTurnScientific)
 {
     const std::regex scientific(R"(\d(\.\d{1,14})?E\d+)");
-    const ShownResult hukuri = Calculate(Request("hukuri", 1000000, 99.999_x, 100));
+    const ShownResult hukuri = calculate(makeRequest("hukuri", 1000000, 99.999_x, 100));
     EXPECT_EQ(hukuri.cellTexts[38][4], "549,648,621,687,890,293");
     EXPECT_TRUE(std::regex_match(hukuri.cellTexts[39][4], scientific)) << hukuri.cellTexts[39][4];
     EXPECT_EQ(hukuri.cellTexts[39][4].substr(hukuri.cellTexts[39][4].size() - 3), "E18");
@@ -162,17 +162,17 @@ TEST(Cells, LargeValuesTurnScientific)
             EXPECT_TRUE(std::regex_match(hukuri.cellTexts[row - 1][column], scientific))
                 << row << ":" << column << " " << hukuri.cellTexts[row - 1][column];
 
-    const ShownResult big = Calculate(Request("hukuri", 100000000000, 90, 30));
+    const ShownResult big = calculate(makeRequest("hukuri", 100000000000, 90, 30));
     EXPECT_TRUE(std::regex_match(big.cellTexts[29][4], scientific)) << big.cellTexts[29][4];
     EXPECT_FALSE(std::regex_match(big.cellTexts[0][4], scientific));
 
-    const ShownResult savings = Calculate(Request("teiki", 999999999999, 99.999_x, 999));
+    const ShownResult savings = calculate(makeRequest("teiki", 999999999999, 99.999_x, 999));
     EXPECT_TRUE(std::regex_match(savings.cellTexts[99][4], scientific)) << savings.cellTexts[99][4];
 }
 
 TEST(Cells, DiscountedValuesFallToZeroWithoutSign)
 {
-    const ShownResult result = Calculate(Request("hukurigenka", 1000000, 99.999_x, 100));
+    const ShownResult result = calculate(makeRequest("hukurigenka", 1000000, 99.999_x, 100));
     for (int row = 22; row <= 100; ++row) {
         EXPECT_EQ(result.cellTexts[row - 1][1], "0") << row;
         EXPECT_EQ(result.cellTexts[row - 1][3], "0") << row;
@@ -183,20 +183,20 @@ TEST(Cells, DiscountedValuesFallToZeroWithoutSign)
 
 TEST(Cells, FractionalPeriodsTakeTheWholeRowsOnly)
 {
-    const ShownResult gankin = Calculate(Request("gankin", 1000000, 3, 2.5_x));
+    const ShownResult gankin = calculate(makeRequest("gankin", 1000000, 3, 2.5_x));
     EXPECT_EQ(gankin.cellTexts[0][1], "400,000");
     EXPECT_EQ(gankin.cellTexts[1][4], "200,000");
     EXPECT_EQ(gankin.cellTexts[2], RowTexts{});
     EXPECT_EQ((*gankin.totalValues)[0], 2);
     // Through exp and ln: the annuity of 2.5 periods, 1e6 x 0.03 / (1 - 1.03^-2.5).
-    const ShownResult ganri = Calculate(Request("ganri", 1000000, 3, 2.5_x));
+    const ShownResult ganri = calculate(makeRequest("ganri", 1000000, 3, 2.5_x));
     EXPECT_EQ(ganri.cellTexts[0][3], "421,155");
 }
 
 TEST(Seireki, FiftyFixedRowsWhateverTheInputs)
 {
     const RowTexts headers = {"", "　　　　　西暦", "　　　　　昭和", "　　　　　平成", ""};
-    const ShownResult first = Calculate(Request("seireki", 0, 0, 0));
+    const ShownResult first = calculate(makeRequest("seireki", 0, 0, 0));
     EXPECT_FALSE(first.missingAmount);
     EXPECT_EQ(first.principal, 0);
     EXPECT_EQ(first.ratePercent, 0);
@@ -213,7 +213,7 @@ TEST(Seireki, FiftyFixedRowsWhateverTheInputs)
         EXPECT_EQ(total, 0);
 
     for (const Extended periods : {5.0_x, 999.0_x}) {
-        const ShownResult other = Calculate(Request("seireki", 123, 4.5_x, periods, kMonths));
+        const ShownResult other = calculate(makeRequest("seireki", 123, 4.5_x, periods, kMonths));
         EXPECT_EQ(other.cellTexts, first.cellTexts);
         EXPECT_EQ(other.headerTexts, headers);
         EXPECT_EQ(other.periods, periods);
@@ -232,7 +232,7 @@ class Faults : public ::testing::TestWithParam<FaultCase> {};
 TEST_P(Faults, EndTheRequestWithItsKindAndNoTexts)
 {
     const FaultCase &c = GetParam();
-    const ShownResult result = Calculate(Request(c.mode, c.principal, c.rate, c.periods));
+    const ShownResult result = calculate(makeRequest(c.mode, c.principal, c.rate, c.periods));
     ASSERT_TRUE(result.fault);
     EXPECT_EQ(*result.fault, c.kind) << CalcFault::message(*result.fault);
     EXPECT_TRUE(result.rowValues.empty());
@@ -300,7 +300,7 @@ TEST(Faults, NegativeRatesAboveMinus100AreNoFault)
     for (const char *mode : kAllModes) {
         // Simple discounting divides by 1 + k x rate, which reaches 0 at k = 100 / -rate.
         const Extended rate = std::string(mode) == "tanrigenka" ? -3 : -50;
-        const ShownResult result = Calculate(Request(mode, 1000000, rate, 30));
+        const ShownResult result = calculate(makeRequest(mode, 1000000, rate, 30));
         EXPECT_FALSE(result.fault) << mode << ": " << CalcFault::message(*result.fault);
     }
 }

@@ -16,10 +16,10 @@ namespace {
 
 using test::operator""_x;
 
-using test::ClipboardLines;
+using test::clipboardLines;
 using test::kMonths;
 using test::kYears;
-using test::Request;
+using test::makeRequest;
 
 const std::string kBom = "\xEF\xBB\xBF";
 
@@ -28,7 +28,7 @@ class ScheduleCsvBytes : public ::testing::TestWithParam<test::ExpectedText> {};
 TEST_P(ScheduleCsvBytes, AreExactly)
 {
     const test::ExpectedText &c = GetParam();
-    EXPECT_EQ(ScheduleCsv::Text(runCalculation(c.request())), c.expected);
+    EXPECT_EQ(ScheduleCsv::text(runCalculation(c.request())), c.expected);
 }
 
 const test::ExpectedText kCsvCases[] = {
@@ -66,14 +66,14 @@ const test::ExpectedText kCsvCases[] = {
     {"fault_gives_nothing", "ganri", 1000000, -100, 10, kYears, ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Requests, ScheduleCsvBytes, ::testing::ValuesIn(kCsvCases), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(Requests, ScheduleCsvBytes, ::testing::ValuesIn(kCsvCases), test::caseName);
 
 TEST(ScheduleCsv, LongLoanHasEveryMonthThenTheTotals)
 {
-    const CalcResult result = runCalculation(Request("ganri", 30000000, 1.5_x, 420, kMonths));
-    const std::string text = ScheduleCsv::Text(result);
+    const CalcResult result = runCalculation(makeRequest("ganri", 30000000, 1.5_x, 420, kMonths));
+    const std::string text = ScheduleCsv::text(result);
     ASSERT_TRUE(text.starts_with(kBom));
-    const std::vector<std::string> lines = ClipboardLines(text.substr(kBom.size()));
+    const std::vector<std::string> lines = clipboardLines(text.substr(kBom.size()));
     ASSERT_EQ(lines.size(), 422U);
     EXPECT_EQ(lines[100], "100,61511,30344,91855,24213983");
     EXPECT_EQ(lines[101], "101,61588,30267,91855,24152396");
@@ -81,7 +81,7 @@ TEST(ScheduleCsv, LongLoanHasEveryMonthThenTheTotals)
     EXPECT_EQ(lines[421], "合計,30000000,8579239,38579239,0");
 
     // Every period line is the grid's text with commas for tabs and no separators.
-    const std::vector<std::string> tsv = ClipboardLines(ScheduleTsv::AllRows(result));
+    const std::vector<std::string> tsv = clipboardLines(ScheduleTsv::allRows(result));
     for (std::size_t i = 1; i <= 420; ++i) {
         std::string expected;
         for (const char c : tsv[i].substr(0, tsv[i].size() - 1))
@@ -93,8 +93,8 @@ TEST(ScheduleCsv, LongLoanHasEveryMonthThenTheTotals)
 
 TEST(ScheduleCsv, EraTableHasNoTotalsLine)
 {
-    const std::string text = ScheduleCsv::Text(runCalculation(Request("seireki", 0, 0, 0)));
-    const std::vector<std::string> lines = ClipboardLines(text.substr(kBom.size()));
+    const std::string text = ScheduleCsv::text(runCalculation(makeRequest("seireki", 0, 0, 0)));
+    const std::vector<std::string> lines = clipboardLines(text.substr(kBom.size()));
     ASSERT_EQ(lines.size(), 51U);
     EXPECT_EQ(lines[0], ",西暦,昭和,平成,");
     EXPECT_EQ(lines[1], "1,1982,57,,");
@@ -105,8 +105,8 @@ TEST(ScheduleCsv, EraTableHasNoTotalsLine)
 TEST(ScheduleCsv, ScientificFormsStayAsTheGridAndLabelsWriteThem)
 {
     const std::string text =
-        ScheduleCsv::Text(runCalculation(Request("hukuri", 100000000000, 99.999_x, 102)));
-    const std::vector<std::string> lines = ClipboardLines(text.substr(kBom.size()));
+        ScheduleCsv::text(runCalculation(makeRequest("hukuri", 100000000000, 99.999_x, 102)));
+    const std::vector<std::string> lines = clipboardLines(text.substr(kBom.size()));
     ASSERT_EQ(lines.size(), 104U);
     EXPECT_EQ(lines[24], "24,838764336313608862,,838755948670245726,1.67752028498385E18");
     EXPECT_EQ(lines[102], "102,2.5340211933792E41,,2.53399585316726E41,5.06801704654646E41");
@@ -128,16 +128,16 @@ TEST(ScheduleCsv, FieldsAreQuotedOnlyWhereNeeded)
         {"line\nfeed", "\"line\nfeed\""},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(ScheduleCsv::Field(c.text), c.field) << c.text;
+        EXPECT_EQ(ScheduleCsv::field(c.text), c.field) << c.text;
 }
 
 TEST(ScheduleCsv, PaddingIsTakenOffTheFrontOnly)
 {
-    EXPECT_EQ(ScheduleCsv::WithoutPadding("　　元本返済額"), "元本返済額");
-    EXPECT_EQ(ScheduleCsv::WithoutPadding(" 元本からの受給"), "元本からの受給");
-    EXPECT_EQ(ScheduleCsv::WithoutPadding("　 　年金　額"), "年金　額");
-    EXPECT_EQ(ScheduleCsv::WithoutPadding("　　"), "");
-    EXPECT_EQ(ScheduleCsv::WithoutPadding(""), "");
+    EXPECT_EQ(ScheduleCsv::withoutPadding("　　元本返済額"), "元本返済額");
+    EXPECT_EQ(ScheduleCsv::withoutPadding(" 元本からの受給"), "元本からの受給");
+    EXPECT_EQ(ScheduleCsv::withoutPadding("　 　年金　額"), "年金　額");
+    EXPECT_EQ(ScheduleCsv::withoutPadding("　　"), "");
+    EXPECT_EQ(ScheduleCsv::withoutPadding(""), "");
 }
 
 } // namespace

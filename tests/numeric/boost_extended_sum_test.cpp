@@ -12,22 +12,22 @@
 namespace kalvio {
 namespace {
 
-BoostExtended Make(std::uint64_t significand, int exponent, bool negative = false)
+BoostExtended make(std::uint64_t significand, int exponent, bool negative = false)
 {
     BinaryParts parts;
     parts.negative = negative;
     parts.significand = significand;
     parts.exponent = exponent;
-    return FromParts<BoostExtended>(parts);
+    return fromParts<BoostExtended>(parts);
 }
 
-::testing::AssertionResult SameValue(const BoostExtended &actual, const BoostExtended &expected)
+::testing::AssertionResult sameValue(const BoostExtended &actual, const BoostExtended &expected)
 {
-    const BinaryParts a = ToParts(actual);
-    const BinaryParts e = ToParts(expected);
+    const BinaryParts a = toParts(actual);
+    const BinaryParts e = toParts(expected);
     if (a.negative == e.negative && a.significand == e.significand && a.exponent == e.exponent)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << ShortestText(actual) << " instead of " << ShortestText(expected);
+    return ::testing::AssertionFailure() << shortestText(actual) << " instead of " << shortestText(expected);
 }
 
 // a has an odd significand S at 2^11 (one unit is 2048); b lies between a
@@ -47,26 +47,26 @@ TEST(BoostExtendedSumTest, AQuarterToAHalfUnitAwayRoundsBackToTheLargerOperand)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const BoostExtended a = Make(c.significand, 11);
+        const BoostExtended a = make(c.significand, 11);
         const BoostExtended b = static_cast<BoostExtended>(c.small);
-        EXPECT_TRUE(SameValue(a - b, a));
-        EXPECT_TRUE(SameValue(a + b, a));
-        EXPECT_TRUE(SameValue(a + -b, a));
-        EXPECT_TRUE(SameValue(-a + b, -a));
-        EXPECT_TRUE(SameValue(b - a, -a));
+        EXPECT_TRUE(sameValue(a - b, a));
+        EXPECT_TRUE(sameValue(a + b, a));
+        EXPECT_TRUE(sameValue(a + -b, a));
+        EXPECT_TRUE(sameValue(-a + b, -a));
+        EXPECT_TRUE(sameValue(b - a, -a));
         BoostExtended inPlace = a;
         inPlace -= b;
-        EXPECT_TRUE(SameValue(inPlace, a));
+        EXPECT_TRUE(sameValue(inPlace, a));
     }
 }
 
 TEST(BoostExtendedSumTest, APowerOfTwoStepsDownToItsFinerUnit)
 {
     // Below 2^75 one unit is 2048: 2^75 - 1500 lies nearer 2^75 - 2048 than 2^75.
-    const BoostExtended a = Make(0x8000000000000000u, 12);
-    EXPECT_TRUE(SameValue(a - BoostExtended(1500), Make(0xFFFFFFFFFFFFFFFFu, 11)));
+    const BoostExtended a = make(0x8000000000000000u, 12);
+    EXPECT_TRUE(sameValue(a - BoostExtended(1500), make(0xFFFFFFFFFFFFFFFFu, 11)));
     // Exactly half of the finer unit ties to the even one, 2^75 itself.
-    EXPECT_TRUE(SameValue(a - BoostExtended(1024), a));
+    EXPECT_TRUE(sameValue(a - BoostExtended(1024), a));
 }
 
 // Where long double is the 80-bit type it is the reference: every sum and
@@ -86,13 +86,13 @@ TEST(BoostExtendedSumTest, AgreesWithTheEightyBitLongDouble)
         y.negative = random() % 2 == 1;
         if (random() % 4 == 0)
             y.significand &= ~std::uint64_t{0} << (random() % 64); // fewer set bits, powers of two
-        const long double lx = FromParts<long double>(x);
-        const long double ly = FromParts<long double>(y);
-        const BoostExtended bx = FromParts<BoostExtended>(x);
-        const BoostExtended by = FromParts<BoostExtended>(y);
-        ASSERT_TRUE(SameValue(bx - by, FromParts<BoostExtended>(ToParts(lx - ly)))) << i;
-        ASSERT_TRUE(SameValue(bx + by, FromParts<BoostExtended>(ToParts(lx + ly)))) << i;
-        ASSERT_TRUE(SameValue(by - bx, FromParts<BoostExtended>(ToParts(ly - lx)))) << i;
+        const long double lx = fromParts<long double>(x);
+        const long double ly = fromParts<long double>(y);
+        const BoostExtended bx = fromParts<BoostExtended>(x);
+        const BoostExtended by = fromParts<BoostExtended>(y);
+        ASSERT_TRUE(sameValue(bx - by, fromParts<BoostExtended>(toParts(lx - ly)))) << i;
+        ASSERT_TRUE(sameValue(bx + by, fromParts<BoostExtended>(toParts(lx + ly)))) << i;
+        ASSERT_TRUE(sameValue(by - bx, fromParts<BoostExtended>(toParts(ly - lx)))) << i;
     }
 }
 

@@ -11,7 +11,7 @@
 namespace kalvio {
 namespace {
 
-bool HasEnglish(const std::string &text)
+bool hasEnglish(const std::string &text)
 {
     return std::regex_search(text, std::regex("[A-Za-z]{2,}"));
 }
@@ -34,20 +34,20 @@ TEST(CliMessages, LostWritesSayWhyInJapanese)
         {ENOMEM, "出力を書き込めませんでした: エラー番号 " + std::to_string(ENOMEM)},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(CliMessages::OutputNotWritten(c.error), c.message) << c.error;
+        EXPECT_EQ(CliMessages::outputNotWritten(c.error), c.message) << c.error;
 }
 
 TEST(CliMessages, CalculationFaultsAreJapaneseOnly)
 {
     for (const CalcFault::Kind kind :
          {CalcFault::Kind::DivisionByZero, CalcFault::Kind::InvalidOperation, CalcFault::Kind::Overflow}) {
-        const std::string message = CliMessages::CalculationFault(kind);
+        const std::string message = CliMessages::calculationFault(kind);
         EXPECT_FALSE(message.empty());
-        EXPECT_FALSE(HasEnglish(message)) << message;
+        EXPECT_FALSE(hasEnglish(message)) << message;
         // The same words the window shows, without the English name after them.
         EXPECT_EQ(CalcFault::message(kind).rfind(message, 0), 0U) << message;
     }
-    EXPECT_EQ(CliMessages::CalculationFault(CalcFault::Kind::Overflow),
+    EXPECT_EQ(CliMessages::calculationFault(CalcFault::Kind::Overflow),
               "計算中に桁あふれが起きたため、計算を中止しました。");
 }
 

@@ -23,44 +23,44 @@ struct Inputs {
     PeriodUnit unit;
 };
 
-template <class E> BasicCalcRequest<E> ToRequest(const Inputs &in)
+template <class E> BasicCalcRequest<E> toRequest(const Inputs &in)
 {
     // As the entry fields hold them: the rate read from its decimal text.
-    const E rate = *ParseDecimal<E>(std::to_string(in.rateMillis) + "e-3");
-    return test::Request<E>(in.mode, E(in.principal), rate, E(in.periods), in.unit);
+    const E rate = *parseDecimal<E>(std::to_string(in.rateMillis) + "e-3");
+    return test::makeRequest<E>(in.mode, E(in.principal), rate, E(in.periods), in.unit);
 }
 
-std::string Describe(const Inputs &in)
+std::string describe(const Inputs &in)
 {
     return in.mode + " " + std::to_string(in.principal) + " " + std::to_string(in.rateMillis) + "e-3 " +
            std::to_string(in.periods) + (in.unit == test::kYears ? " years" : " months");
 }
 
-void ExpectSameResults(const Inputs &in)
+void expectSameResults(const Inputs &in)
 {
-    const CalcResult native = runCalculation(ToRequest<Extended>(in));
-    const BasicCalcResult<BoostExtended> boost = runCalculationBoost(ToRequest<BoostExtended>(in));
-    SCOPED_TRACE(Describe(in));
+    const CalcResult native = runCalculation(toRequest<Extended>(in));
+    const BasicCalcResult<BoostExtended> boost = runCalculationBoost(toRequest<BoostExtended>(in));
+    SCOPED_TRACE(describe(in));
     ASSERT_FALSE(native.fault);
     ASSERT_FALSE(boost.fault);
     EXPECT_EQ(native.missingAmount, boost.missingAmount);
-    EXPECT_TRUE(test::SameBits(native.principal, boost.principal));
+    EXPECT_TRUE(test::sameBits(native.principal, boost.principal));
     // Every computed row reads the same.  (Not bit for bit: the Boost type
     // can round a subtraction of a much smaller amount the wrong way, which
     // moves the last bit of some rows' values far beyond what is shown.)
     ASSERT_EQ(native.rowValues.size(), boost.rowValues.size());
     for (std::size_t row = 0; row < native.rowValues.size(); ++row) {
         for (int column = 0; column < kValueColumns; ++column) {
-            ASSERT_EQ(GridCellText(native.rowValues[row][column]), GridCellText(boost.rowValues[row][column]))
+            ASSERT_EQ(gridCellText(native.rowValues[row][column]), gridCellText(boost.rowValues[row][column]))
                 << "row " << row + 1 << ", column " << column + 1;
         }
     }
     ASSERT_EQ(native.totalValues.has_value(), boost.totalValues.has_value());
     if (native.totalValues) {
         for (int i = 0; i < kGridColumns; ++i)
-            EXPECT_TRUE(test::SameBits((*native.totalValues)[i], (*boost.totalValues)[i]))
-                << "total " << i + 1 << ": " << ShortestText((*native.totalValues)[i]) << " vs "
-                << ShortestText((*boost.totalValues)[i]);
+            EXPECT_TRUE(test::sameBits((*native.totalValues)[i], (*boost.totalValues)[i]))
+                << "total " << i + 1 << ": " << shortestText((*native.totalValues)[i]) << " vs "
+                << shortestText((*boost.totalValues)[i]);
     }
 }
 
@@ -71,14 +71,14 @@ TEST(BothExtendedTypes, EdgesOfTheFieldLimits)
             for (const long long rateMillis : {0LL, 1LL, 99999LL})
                 for (const long long periods : {0LL, 1LL, 999LL})
                     for (const PeriodUnit unit : {test::kYears, test::kMonths})
-                        ExpectSameResults({std::string(mode.cliWord), principal, rateMillis, periods, unit});
+                        expectSameResults({std::string(mode.cliWord), principal, rateMillis, periods, unit});
 }
 
 // A savings total where a subtraction meets an operand 65 binary places
 // smaller, which Boost once rounded one unit low.
 TEST(BothExtendedTypes, SavingsWithAFarSmallerSubtrahend)
 {
-    ExpectSameResults({"teiki", 798, 89575, 72, test::kYears});
+    expectSameResults({"teiki", 798, 89575, 72, test::kYears});
 }
 
 TEST(BothExtendedTypes, RandomRequests)
@@ -95,7 +95,7 @@ TEST(BothExtendedTypes, RandomRequests)
         for (int d = digits(random); d > 0; --d)
             top *= 10;
         const long long principal = std::uniform_int_distribution<long long>(0, top - 1)(random);
-        ExpectSameResults({std::string(modes[mode(random)].cliWord), principal, rate(random), periods(random),
+        expectSameResults({std::string(modes[mode(random)].cliWord), principal, rate(random), periods(random),
                            years(random) ? test::kYears : test::kMonths});
         if (HasFatalFailure() || HasNonfatalFailure())
             return;

@@ -16,17 +16,17 @@ namespace {
 
 using test::operator""_x;
 
-using test::ClipboardLines;
+using test::clipboardLines;
 using test::kMonths;
 using test::kYears;
-using test::Request;
+using test::makeRequest;
 
 TEST(ScheduleTsv, LongLoanHasEveryMonthAndTheShownRowsMatchTheGrid)
 {
-    const CalcResult result = runCalculation(Request("ganri", 30000000, 1.5_x, 420, kMonths));
-    const std::string text = ScheduleTsv::AllRows(result);
+    const CalcResult result = runCalculation(makeRequest("ganri", 30000000, 1.5_x, 420, kMonths));
+    const std::string text = ScheduleTsv::allRows(result);
     ASSERT_TRUE(text.ends_with("\t\r\n"));
-    const std::vector<std::string> lines = ClipboardLines(text);
+    const std::vector<std::string> lines = clipboardLines(text);
     ASSERT_EQ(lines.size(), 421U);
     EXPECT_EQ(lines[0], "月\t　　元本返済額\t　　利息支払額\t　　合計支払額\t　　　　残元本\t");
     EXPECT_EQ(lines[1], "1\t54,355\t37,500\t91,855\t29,945,645\t");
@@ -36,8 +36,8 @@ TEST(ScheduleTsv, LongLoanHasEveryMonthAndTheShownRowsMatchTheGrid)
         EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 5) << line;
 
     GridText grid;
-    grid.ApplyResult(result);
-    const std::vector<std::string> gridLines = ClipboardLines(grid.ClipboardText());
+    grid.applyResult(result);
+    const std::vector<std::string> gridLines = clipboardLines(grid.clipboardText());
     for (std::size_t i = 0; i <= 100; ++i)
         EXPECT_EQ(lines[i], gridLines[i]) << "line " << i;
 }
@@ -47,7 +47,7 @@ class ScheduleTsvBytes : public ::testing::TestWithParam<test::ExpectedText> {};
 TEST_P(ScheduleTsvBytes, AreExactly)
 {
     const test::ExpectedText &c = GetParam();
-    EXPECT_EQ(ScheduleTsv::AllRows(runCalculation(c.request())), c.expected);
+    EXPECT_EQ(ScheduleTsv::allRows(runCalculation(c.request())), c.expected);
 }
 
 const test::ExpectedText kTsvCases[] = {
@@ -65,12 +65,12 @@ const test::ExpectedText kTsvCases[] = {
     {"fault_gives_nothing", "ganri", 1000000, -100, 10, kYears, ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Requests, ScheduleTsvBytes, ::testing::ValuesIn(kTsvCases), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(Requests, ScheduleTsvBytes, ::testing::ValuesIn(kTsvCases), test::caseName);
 
 TEST(ScheduleTsv, EraTableHasItsFiftyRows)
 {
     const std::vector<std::string> lines =
-        ClipboardLines(ScheduleTsv::AllRows(runCalculation(Request("seireki", 0, 0, 0))));
+        clipboardLines(ScheduleTsv::allRows(runCalculation(makeRequest("seireki", 0, 0, 0))));
     ASSERT_EQ(lines.size(), 51U);
     EXPECT_EQ(lines[0], "\t　　　　　西暦\t　　　　　昭和\t　　　　　平成\t\t");
     EXPECT_EQ(lines[50], "50\t2,031\t106\t43\t\t");
@@ -78,8 +78,8 @@ TEST(ScheduleTsv, EraTableHasItsFiftyRows)
 
 TEST(ScheduleTsv, ScientificFormsPastRowOneHundredStayAsTheGridWritesThem)
 {
-    const std::vector<std::string> lines =
-        ClipboardLines(ScheduleTsv::AllRows(runCalculation(Request("hukuri", 100000000000, 99.999_x, 102))));
+    const std::vector<std::string> lines = clipboardLines(
+        ScheduleTsv::allRows(runCalculation(makeRequest("hukuri", 100000000000, 99.999_x, 102))));
     ASSERT_EQ(lines.size(), 103U);
     EXPECT_EQ(lines[24], "24\t838,764,336,313,608,862\t\t838,755,948,670,245,726\t1.67752028498385E18\t");
     EXPECT_EQ(lines[102], "102\t2.5340211933792E41\t\t2.53399585316726E41\t5.06801704654646E41\t");

@@ -21,43 +21,43 @@ namespace kalvio {
 namespace {
 
 using test::CliRun;
-using test::RunCli;
+using test::runCli;
 
-std::string TableOf(const std::string &mode, Extended principal, Extended rate, Extended periods,
+std::string tableOf(const std::string &mode, Extended principal, Extended rate, Extended periods,
                     PeriodUnit unit)
 {
     GridText grid;
-    grid.ApplyResult(runCalculation(test::Request(mode, principal, rate, periods, unit)));
-    return grid.ClipboardText();
+    grid.applyResult(runCalculation(test::makeRequest(mode, principal, rate, periods, unit)));
+    return grid.clipboardText();
 }
 
 TEST(KalvioCli, PrintsTheExampleScheduleAsTheClipboardHasIt)
 {
-    const CliRun run = RunCli({"ganri", "1000000", "3", "10"});
+    const CliRun run = runCli({"ganri", "1000000", "3", "10"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
-    const std::vector<std::string> lines = test::ClipboardLines(run.out);
+    const std::vector<std::string> lines = test::clipboardLines(run.out);
     ASSERT_EQ(lines.size(), 102U);
     EXPECT_EQ(lines[0], "年\t　　元本返済額\t　　利息支払額\t　　合計支払額\t　　　　残元本\t");
     EXPECT_EQ(lines[1], "1\t87,231\t30,000\t117,231\t912,769\t");
     EXPECT_EQ(lines[10], "10\t113,816\t3,414\t117,231\t0\t");
     EXPECT_EQ(lines[11], "\t\t\t\t\t");
     EXPECT_EQ(lines[101], "\t\t\t\t\t");
-    EXPECT_EQ(run.out, TableOf("ganri", 1000000, 3, 10, test::kYears));
+    EXPECT_EQ(run.out, tableOf("ganri", 1000000, 3, 10, test::kYears));
 }
 
 TEST(KalvioCli, AllPrintsEveryComputedPeriod)
 {
-    const CliRun run = RunCli({"--all", "--months", "ganri", "30000000", "1.5", "420"});
+    const CliRun run = runCli({"--all", "--months", "ganri", "30000000", "1.5", "420"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
-    const std::vector<std::string> lines = test::ClipboardLines(run.out);
+    const std::vector<std::string> lines = test::clipboardLines(run.out);
     ASSERT_EQ(lines.size(), 421U);
     EXPECT_EQ(lines[420], "420\t91,741\t115\t91,855\t0\t");
-    EXPECT_EQ(run.out, ScheduleTsv::AllRows(
-                           runCalculation(test::Request("ganri", 30000000, 1.5L, 420, test::kMonths))));
+    EXPECT_EQ(run.out, ScheduleTsv::allRows(
+                           runCalculation(test::makeRequest("ganri", 30000000, 1.5L, 420, test::kMonths))));
     // Fewer than 100 periods: no padding lines.
-    EXPECT_EQ(test::ClipboardLines(RunCli({"--all", "seireki", "0", "0", "0"}).out).size(), 51U);
+    EXPECT_EQ(test::clipboardLines(runCli({"--all", "seireki", "0", "0", "0"}).out).size(), 51U);
 }
 
 TEST(KalvioCli, CsvPrintsTheFileForASpreadsheet)
@@ -66,34 +66,34 @@ TEST(KalvioCli, CsvPrintsTheFileForASpreadsheet)
         std::vector<std::string> args = {"--csv", "--months", "ganri", "30000000", "1.5", "420"};
         if (all)
             args.push_back("--all");
-        const CliRun run = RunCli(args);
+        const CliRun run = runCli(args);
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_EQ(run.err, "");
-        EXPECT_EQ(run.out, ScheduleCsv::Text(
-                               runCalculation(test::Request("ganri", 30000000, 1.5L, 420, test::kMonths))));
+        EXPECT_EQ(run.out, ScheduleCsv::text(runCalculation(
+                               test::makeRequest("ganri", 30000000, 1.5L, 420, test::kMonths))));
         EXPECT_TRUE(run.out.starts_with("\xEF\xBB\xBF月,元本返済額,利息支払額,合計支払額,残元本\r\n"));
         EXPECT_TRUE(run.out.ends_with("\r\n420,91741,115,91855,0\r\n合計,30000000,8579239,38579239,0\r\n"));
     }
     // The notice still goes to stderr, the file alone to stdout.
-    const CliRun dummies = RunCli({"--csv", "ganri", "0", "3", "10"});
+    const CliRun dummies = runCli({"--csv", "ganri", "0", "3", "10"});
     EXPECT_EQ(dummies.exitCode, 0);
     EXPECT_EQ(dummies.err, "kalvio-cli: 注意: " + std::string(kMissingAmountNotice) + "\n");
-    EXPECT_EQ(dummies.out, ScheduleCsv::Text(runCalculation(test::Request("ganri", 1000000, 3, 10))));
+    EXPECT_EQ(dummies.out, ScheduleCsv::text(runCalculation(test::makeRequest("ganri", 1000000, 3, 10))));
 }
 
 TEST(KalvioCli, JsonWithAllHoldsEveryRowAndNothingElseChanges)
 {
     const auto hundred =
-        nlohmann::json::parse(RunCli({"--json", "--months", "ganri", "30000000", "1.5", "420"}).out);
+        nlohmann::json::parse(runCli({"--json", "--months", "ganri", "30000000", "1.5", "420"}).out);
     auto all =
-        nlohmann::json::parse(RunCli({"--json", "--all", "--months", "ganri", "30000000", "1.5", "420"}).out);
+        nlohmann::json::parse(runCli({"--json", "--all", "--months", "ganri", "30000000", "1.5", "420"}).out);
     ASSERT_EQ(all["rows"].size(), 420U);
     EXPECT_EQ(all["rows"][99], hundred["rows"][99]);
     EXPECT_EQ(all["rows"][419], nlohmann::json({"420", "91,741", "115", "91,855", "0"}));
     all["rows"] = hundred["rows"];
     EXPECT_EQ(all, hundred);
     // Ten periods: ten rows, no empty ones.
-    const auto ten = nlohmann::json::parse(RunCli({"--json", "--all", "ganri", "1000000", "3", "10"}).out);
+    const auto ten = nlohmann::json::parse(runCli({"--json", "--all", "ganri", "1000000", "3", "10"}).out);
     ASSERT_EQ(ten["rows"].size(), 10U);
     EXPECT_EQ(ten["rows"][9], nlohmann::json({"10", "113,816", "3,414", "117,231", "0"}));
 }
@@ -102,60 +102,60 @@ TEST(KalvioCli, EveryModeAndUnitMatchesTheEngine)
 {
     for (const char *mode : {"ganri", "gankin", "nenkin", "teiki", "hukuri", "tanri", "hukurigenka",
                              "nenkingenka", "tanrigenka", "seireki"}) {
-        EXPECT_EQ(RunCli({mode, "250000", "4.125", "150"}).out,
-                  TableOf(mode, 250000, 4.125L, 150, test::kYears))
+        EXPECT_EQ(runCli({mode, "250000", "4.125", "150"}).out,
+                  tableOf(mode, 250000, 4.125L, 150, test::kYears))
             << mode;
-        EXPECT_EQ(RunCli({"--months", mode, "250000", "4.125", "150"}).out,
-                  TableOf(mode, 250000, 4.125L, 150, test::kMonths))
+        EXPECT_EQ(runCli({"--months", mode, "250000", "4.125", "150"}).out,
+                  tableOf(mode, 250000, 4.125L, 150, test::kMonths))
             << mode;
     }
 }
 
 TEST(KalvioCli, AmountsAreReadAsTheEntryFieldReadsThem)
 {
-    const std::string plain = RunCli({"ganri", "1000000", "3", "10"}).out;
+    const std::string plain = runCli({"ganri", "1000000", "3", "10"}).out;
     for (const char *principal : {"1,000,000", "１，０００，０００", "１００００００", "+1000000",
                                   "1000000.000", "$1,000,000", "¥1,000,000", "￥1,000,000", "\\1,000,000"}) {
-        const CliRun run = RunCli({"ganri", principal, "3", "10"});
+        const CliRun run = runCli({"ganri", principal, "3", "10"});
         EXPECT_EQ(run.exitCode, 0) << principal;
         EXPECT_EQ(run.out, plain) << principal;
     }
-    EXPECT_EQ(RunCli({"ganri", "1000000", "３．０００", "１０"}).out, plain);
+    EXPECT_EQ(runCli({"ganri", "1000000", "３．０００", "１０"}).out, plain);
     // Like the field, the value keeps decimals the field does not show.
-    const CliRun hidden = RunCli({"--json", "ganri", "1000000.4", "3", "10"});
+    const CliRun hidden = runCli({"--json", "ganri", "1000000.4", "3", "10"});
     EXPECT_EQ(nlohmann::json::parse(hidden.out)["principal"], "1,000,000");
     EXPECT_EQ(nlohmann::json::parse(hidden.out)["rows"][0][4], "912,770");
 }
 
 TEST(KalvioCli, TooLargeAmountsBecomeTheFieldsLargest)
 {
-    const CliRun clamped = RunCli({"--json", "ganri", "9999999999999", "123.5", "5000"});
+    const CliRun clamped = runCli({"--json", "ganri", "9999999999999", "123.5", "5000"});
     ASSERT_EQ(clamped.exitCode, 0) << clamped.err;
     const auto json = nlohmann::json::parse(clamped.out);
     EXPECT_EQ(json["principal"], "999,999,999,999");
     EXPECT_EQ(json["rate"], "99.999");
     EXPECT_EQ(json["periods"], "999");
-    EXPECT_EQ(RunCli({"ganri", "9999999999999", "123.5", "5000"}).out,
-              RunCli({"ganri", "999999999999", "99.999", "999"}).out);
+    EXPECT_EQ(runCli({"ganri", "9999999999999", "123.5", "5000"}).out,
+              runCli({"ganri", "999999999999", "99.999", "999"}).out);
 }
 
 TEST(KalvioCli, MissingAmountsGetTheNoticeAndTheDummies)
 {
-    const std::string dummies = RunCli({"ganri", "1000000", "3", "10"}).out;
+    const std::string dummies = runCli({"ganri", "1000000", "3", "10"}).out;
     for (const char *zero : {"0", "0.0", "０", "0,000", "+0", "000", ".0"}) {
-        const CliRun run = RunCli({"ganri", zero, "0", zero});
+        const CliRun run = runCli({"ganri", zero, "0", zero});
         EXPECT_EQ(run.exitCode, 0) << zero;
         EXPECT_EQ(run.err, "kalvio-cli: 注意: " + std::string(kMissingAmountNotice) + "\n") << zero;
         EXPECT_EQ(run.out, dummies) << zero;
     }
-    const CliRun era = RunCli({"seireki", "0", "0", "0"});
+    const CliRun era = runCli({"seireki", "0", "0", "0"});
     EXPECT_EQ(era.err, "");
-    EXPECT_EQ(test::ClipboardLines(era.out)[0], "\t　　　　　西暦\t　　　　　昭和\t　　　　　平成\t\t");
+    EXPECT_EQ(test::clipboardLines(era.out)[0], "\t　　　　　西暦\t　　　　　昭和\t　　　　　平成\t\t");
 }
 
 TEST(KalvioCli, JsonHasTheFieldsLabelsAndExactTotals)
 {
-    const CliRun run = RunCli({"--json", "ganri", "0", "3", "10"});
+    const CliRun run = runCli({"--json", "ganri", "0", "3", "10"});
     ASSERT_EQ(run.exitCode, 0);
     const auto json = nlohmann::json::parse(run.out);
     EXPECT_EQ(json["principal"], "1,000,000");
@@ -168,12 +168,12 @@ TEST(KalvioCli, JsonHasTheFieldsLabelsAndExactTotals)
     EXPECT_EQ(json["rows"][10], nlohmann::json({"", "", "", "", ""}));
     EXPECT_EQ(json["totals"], nlohmann::json({"10", "1,000,000", "172,305", "1,172,305", "0"}));
 
-    const CalcResult result = runCalculation(test::Request("ganri", 1000000, 3, 10));
+    const CalcResult result = runCalculation(test::makeRequest("ganri", 1000000, 3, 10));
     ASSERT_EQ(json["total_values"].size(), 5U);
     for (int i = 0; i < 5; ++i) {
-        const auto read = ParseDecimal<Extended>(json["total_values"][i].get<std::string>());
+        const auto read = parseDecimal<Extended>(json["total_values"][i].get<std::string>());
         ASSERT_TRUE(read);
-        EXPECT_TRUE(test::SameBits(*read, (*result.totalValues)[i])) << json["total_values"][i];
+        EXPECT_TRUE(test::sameBits(*read, (*result.totalValues)[i])) << json["total_values"][i];
     }
     // The missing-amount notice stays off stdout, which holds just the object.
     EXPECT_EQ(run.out.find("ダミー"), std::string::npos);
@@ -182,7 +182,7 @@ TEST(KalvioCli, JsonHasTheFieldsLabelsAndExactTotals)
 TEST(KalvioCli, JsonWithoutAnyPeriodHasNullTotals)
 {
     // 0.4 periods is not zero, so no dummy; the field shows it as "0".
-    const CliRun run = RunCli({"--json", "--months", "gankin", "500", "1.5", "0.4"});
+    const CliRun run = runCli({"--json", "--months", "gankin", "500", "1.5", "0.4"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto json = nlohmann::json::parse(run.out);
     EXPECT_EQ(json["periods"], "0");
@@ -207,7 +207,7 @@ void PrintTo(const BadCase &c, std::ostream *os)
 
 // Words of English left in a message once the echoed arguments, the
 // program's, options' and modes' names are taken out: none should be.
-std::string EnglishIn(const std::string &message)
+std::string englishIn(const std::string &message)
 {
     // Longer mode names first, so that "hukuri" does not leave "genka".
     static const std::regex kNames(R"("[^"]*"|kalvio-cli|--?[a-z]+|hukurigenka|nenkingenka|tanrigenka|)"
@@ -222,13 +222,13 @@ class BadInput : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(BadInput, OneJapaneseLineOnStderrNothingOnStdoutExitTwo)
 {
-    const CliRun run = RunCli(GetParam().args);
+    const CliRun run = runCli(GetParam().args);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     EXPECT_EQ(run.err.rfind("kalvio-cli: ", 0), 0U) << run.err;
     EXPECT_NE(run.err.find(GetParam().mentions), std::string::npos) << run.err;
-    EXPECT_EQ(EnglishIn(run.err), "") << run.err;
+    EXPECT_EQ(englishIn(run.err), "") << run.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -301,7 +301,7 @@ TEST(KalvioCli, EachProblemHasItsOwnJapaneseLine)
         {{"ganri", "1", "3", "１０年"}, "kalvio-cli: 期間 \"１０年\" は数値ではありません\n"},
     };
     for (const auto &c : cases) {
-        const CliRun run = RunCli(c.args);
+        const CliRun run = runCli(c.args);
         EXPECT_EQ(run.exitCode, 2) << c.line;
         EXPECT_EQ(run.err, c.line);
     }
@@ -309,20 +309,20 @@ TEST(KalvioCli, EachProblemHasItsOwnJapaneseLine)
 
 TEST(KalvioCli, AHugeArgumentIsEchoedShort)
 {
-    const CliRun run = RunCli({"ganri", std::string(100 * 1024, 'a'), "3", "10"});
+    const CliRun run = runCli({"ganri", std::string(100 * 1024, 'a'), "3", "10"});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.err, "kalvio-cli: 元本 \"" + std::string(40, 'a') + "…\" は数値ではありません\n");
 }
 
 TEST(KalvioCli, OptionsStandBeforeTheModeBetweenAmountsOrBeforeTheEndOfOptions)
 {
-    const std::string json = RunCli({"--json", "ganri", "1000000", "3", "10"}).out;
+    const std::string json = runCli({"--json", "ganri", "1000000", "3", "10"}).out;
     ASSERT_EQ(json.front(), '{');
     for (const std::vector<std::string> &args :
          {std::vector<std::string>{"ganri", "1000000", "--json", "3", "10"},
           std::vector<std::string>{"ganri", "1000000", "3", "10", "--json"},
           std::vector<std::string>{"--json", "--", "ganri", "1000000", "3", "10"}}) {
-        const CliRun run = RunCli(args);
+        const CliRun run = runCli(args);
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.out, json);
     }
@@ -331,13 +331,13 @@ TEST(KalvioCli, OptionsStandBeforeTheModeBetweenAmountsOrBeforeTheEndOfOptions)
 TEST(KalvioCli, AmountsBeyondTheNumberTypeAreCutLikeAnyTooLargeAmount)
 {
     const std::string huge = "1" + std::string(4933, '0');
-    const CliRun run = RunCli({"--json", "ganri", huge, huge, "1" + std::string(4932, '0')});
+    const CliRun run = runCli({"--json", "ganri", huge, huge, "1" + std::string(4932, '0')});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto json = nlohmann::json::parse(run.out);
     EXPECT_EQ(json["principal"], "999,999,999,999");
     EXPECT_EQ(json["rate"], "99.999");
     EXPECT_EQ(json["periods"], "999");
-    EXPECT_NE(RunCli({"ganri", "-" + huge, "3", "10"}).err.find("が負の数です"), std::string::npos);
+    EXPECT_NE(runCli({"ganri", "-" + huge, "3", "10"}).err.find("が負の数です"), std::string::npos);
 }
 
 // A full disk, a closed stdout: the output is reported as lost, never as done.
@@ -352,7 +352,7 @@ TEST(KalvioCli, OutputThatCannotBeWrittenIsAFault)
               std::vector<std::string>{"--help"}}) {
             SCOPED_TRACE(static_cast<int>(target));
             SCOPED_TRACE(args.front());
-            const CliRun run = RunCli(args, target);
+            const CliRun run = runCli(args, target);
             EXPECT_EQ(run.exitCode, 1);
             EXPECT_EQ(run.err.rfind("kalvio-cli: 出力を書き込めませんでした: ", 0), 0U) << run.err;
             EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
@@ -361,7 +361,7 @@ TEST(KalvioCli, OutputThatCannotBeWrittenIsAFault)
         // (not under the size limit, which the test's stderr file shares).
         if (target == test::Stdout::Limited)
             continue;
-        const CliRun noted = RunCli({"ganri", "0", "3", "10"}, target);
+        const CliRun noted = runCli({"ganri", "0", "3", "10"}, target);
         EXPECT_EQ(noted.exitCode, 1);
         EXPECT_EQ(noted.err.rfind("kalvio-cli: 注意: " + std::string(kMissingAmountNotice) +
                                       "\nkalvio-cli: 出力を書き込めませんでした: ",
@@ -374,7 +374,7 @@ TEST(KalvioCli, OutputThatCannotBeWrittenIsAFault)
 
 // Display columns of a UTF-8 text whose only non-ASCII characters are
 // Japanese, each two columns wide.
-std::size_t ColumnsOf(const std::string &text)
+std::size_t columnsOf(const std::string &text)
 {
     std::size_t columns = 0;
     for (const unsigned char c : text)
@@ -384,7 +384,7 @@ std::size_t ColumnsOf(const std::string &text)
 
 TEST(KalvioCli, HelpIsJapaneseAndListsTheModesWithTheirCaptions)
 {
-    const CliRun run = RunCli({"--help"});
+    const CliRun run = runCli({"--help"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_NE(run.out.find("\n使い方: kalvio-cli [オプション] 計算方法 元本 年利 期間\n"), std::string::npos);
@@ -406,14 +406,14 @@ TEST(KalvioCli, HelpIsJapaneseAndListsTheModesWithTheirCaptions)
 
 TEST(KalvioCli, HelpDescriptionsLineUpAndFitATerminal)
 {
-    const std::string help = RunCli({"--help"}).out;
+    const std::string help = runCli({"--help"}).out;
     std::size_t start = 0;
     int described = 0;
     while (start < help.size()) {
         const std::size_t end = help.find('\n', start);
         const std::string line = help.substr(start, end - start);
         start = end + 1;
-        EXPECT_LE(ColumnsOf(line), 80U) << line;
+        EXPECT_LE(columnsOf(line), 80U) << line;
         // An argument's or option's line, or a description's next line: the
         // text starts in column 16 whatever the name's width.
         const bool inTable = line.starts_with("  -") || line.starts_with("  計算方法") ||
@@ -423,7 +423,7 @@ TEST(KalvioCli, HelpDescriptionsLineUpAndFitATerminal)
             continue;
         const std::size_t text = line.find_first_not_of(' ', line.find(' ', 2));
         ASSERT_NE(text, std::string::npos) << line;
-        EXPECT_EQ(ColumnsOf(line.substr(0, text)), 16U) << line;
+        EXPECT_EQ(columnsOf(line.substr(0, text)), 16U) << line;
         ++described;
     }
     EXPECT_GE(described, 9) << help;

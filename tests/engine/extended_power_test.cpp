@@ -18,12 +18,12 @@ template <class E> class ExtendedPower : public ::testing::Test {
 using BothTypes = ::testing::Types<long double, BoostExtended>;
 TYPED_TEST_SUITE(ExtendedPower, BothTypes);
 
-template <class E> void ExpectSameBits(const E &actual, const E &expected)
+template <class E> void expectSameBits(const E &actual, const E &expected)
 {
-    EXPECT_TRUE(test::SameBits(actual, expected)) << ShortestText(actual) << " vs " << ShortestText(expected);
+    EXPECT_TRUE(test::sameBits(actual, expected)) << shortestText(actual) << " vs " << shortestText(expected);
 }
 
-template <class E> std::optional<CalcFault::Kind> FaultOf(const E &base, const E &exponent)
+template <class E> std::optional<CalcFault::Kind> faultOf(const E &base, const E &exponent)
 {
     try {
         power(base, exponent);
@@ -42,12 +42,12 @@ TYPED_TEST(ExtendedPower, WholeExponentsSquareFromTheLowestBit)
         const E x4 = x2 * x2;
         const E x8 = x4 * x4;
         const E ten = (E(1) * x2) * x8;
-        ExpectSameBits(power(base, E(10)), ten);
-        ExpectSameBits(power(base, E(-10)), E(1) / ten);
+        expectSameBits(power(base, E(10)), ten);
+        expectSameBits(power(base, E(-10)), E(1) / ten);
         // 13 = 1101b: base, base^4, base^8.
         const E thirteen = ((E(1) * base) * x4) * x8;
-        ExpectSameBits(power(base, E(13)), thirteen);
-        ExpectSameBits(power(base, E(1)), base);
+        expectSameBits(power(base, E(13)), thirteen);
+        expectSameBits(power(base, E(1)), base);
     }
 }
 
@@ -58,8 +58,8 @@ TYPED_TEST(ExtendedPower, ZeroExponentAndZeroBase)
     EXPECT_EQ(power(E(-5), E(0)), E(1));
     EXPECT_EQ(power(E(0), E(3)), E(0));
     EXPECT_EQ(power(E(0), E(2.5L)), E(0));
-    EXPECT_EQ(FaultOf(E(0), E(-2)), CalcFault::Kind::DivisionByZero);
-    EXPECT_EQ(FaultOf(E(0), E(-2.5L)), CalcFault::Kind::DivisionByZero);
+    EXPECT_EQ(faultOf(E(0), E(-2)), CalcFault::Kind::DivisionByZero);
+    EXPECT_EQ(faultOf(E(0), E(-2.5L)), CalcFault::Kind::DivisionByZero);
 }
 
 TYPED_TEST(ExtendedPower, OtherExponentsGoThroughExpAndLn)
@@ -72,18 +72,18 @@ TYPED_TEST(ExtendedPower, OtherExponentsGoThroughExpAndLn)
     const E far = power(E(1.0000001L), E(3e9L));
     EXPECT_GT(far, E(1e130L));
     EXPECT_LT(far, E(1e131L));
-    EXPECT_EQ(FaultOf(E(-0.5L), E(2.5L)), CalcFault::Kind::InvalidOperation);
+    EXPECT_EQ(faultOf(E(-0.5L), E(2.5L)), CalcFault::Kind::InvalidOperation);
 }
 
 TYPED_TEST(ExtendedPower, OverflowIsAFault)
 {
     using E = TypeParam;
-    EXPECT_EQ(FaultOf(E(10), E(5000)), CalcFault::Kind::Overflow);
-    EXPECT_EQ(FaultOf(E(1.03L), E(1000000)), CalcFault::Kind::Overflow);
-    EXPECT_EQ(FaultOf(E(10), E(5000.5L)), CalcFault::Kind::Overflow);
+    EXPECT_EQ(faultOf(E(10), E(5000)), CalcFault::Kind::Overflow);
+    EXPECT_EQ(faultOf(E(1.03L), E(1000000)), CalcFault::Kind::Overflow);
+    EXPECT_EQ(faultOf(E(10), E(5000.5L)), CalcFault::Kind::Overflow);
     // A result that underflows is no fault until it is divided by.
     EXPECT_EQ(power(E(1e-3000L), E(2)), E(0));
-    EXPECT_EQ(FaultOf(E(1e3000L), E(-2)), CalcFault::Kind::Overflow);
+    EXPECT_EQ(faultOf(E(1e3000L), E(-2)), CalcFault::Kind::Overflow);
 }
 
 TYPED_TEST(ExtendedPower, RisingPowersKeepTheBitsOfEachPower)
@@ -97,8 +97,8 @@ TYPED_TEST(ExtendedPower, RisingPowersKeepTheBitsOfEachPower)
         for (std::int32_t k = 1; k <= 1100; ++k) {
             const E expected = power(base, E(k));
             const E actual = powers.of(k);
-            ASSERT_TRUE(test::SameBits(actual, expected))
-                << "k = " << k << ": " << ShortestText(actual) << " vs " << ShortestText(expected);
+            ASSERT_TRUE(test::sameBits(actual, expected))
+                << "k = " << k << ": " << shortestText(actual) << " vs " << shortestText(expected);
         }
     }
 }
@@ -109,10 +109,10 @@ TYPED_TEST(ExtendedPower, RisingPowersOutOfTurnOrPastTheKeptOnesStillMatch)
     const E base = E(1) + E(7.5L) / E(1200);
     RisingPowers<E> powers(base);
     for (const std::int32_t k : {1, 2, 3, 777, 4, 5000, 6}) // 4 and 6 come after a jump
-        EXPECT_TRUE(test::SameBits(powers.of(k), power(base, E(k)))) << "k = " << k;
+        EXPECT_TRUE(test::sameBits(powers.of(k), power(base, E(k)))) << "k = " << k;
     RisingPowers<E> inTurn(base);
     for (std::int32_t k = 1; k <= RisingPowers<E>::kKeptPowers + 3; ++k)
-        ASSERT_TRUE(test::SameBits(inTurn.of(k), power(base, E(k)))) << "k = " << k;
+        ASSERT_TRUE(test::sameBits(inTurn.of(k), power(base, E(k)))) << "k = " << k;
 }
 
 TYPED_TEST(ExtendedPower, RisingPowersOverflowWhereThePowerDoes)

@@ -9,7 +9,7 @@
 namespace kalvio {
 namespace {
 
-std::string Repeated(const std::string &piece, int times)
+std::string repeated(const std::string &piece, int times)
 {
     std::string s;
     for (int i = 0; i < times; ++i)
@@ -26,7 +26,7 @@ class ErrorLineQuote : public ::testing::TestWithParam<QuoteCase> {};
 
 TEST_P(ErrorLineQuote, ShowsTheArgumentSafely)
 {
-    EXPECT_EQ(ErrorLine::Quote(GetParam().argument), GetParam().shown);
+    EXPECT_EQ(ErrorLine::quote(GetParam().argument), GetParam().shown);
 }
 
 const std::string k40 = std::string(40, 'a');
@@ -53,21 +53,21 @@ INSTANTIATE_TEST_SUITE_P(
                       // Forty characters are shown whole, more are cut.
                       QuoteCase{k40, "\"" + k40 + "\""}, QuoteCase{k40 + "b", "\"" + k40 + "…\""},
                       QuoteCase{std::string(40, 'x') + "円", "\"" + std::string(40, 'x') + "…\""},
-                      QuoteCase{Repeated("円", 40), "\"" + Repeated("円", 40) + "\""},
+                      QuoteCase{repeated("円", 40), "\"" + repeated("円", 40) + "\""},
                       // An escape is one character of the forty.
-                      QuoteCase{std::string(40, '\n'), "\"" + Repeated("\\n", 40) + "\""}));
+                      QuoteCase{std::string(40, '\n'), "\"" + repeated("\\n", 40) + "\""}));
 
 TEST(ErrorLine, AHugeArgumentGivesAShortLine)
 {
-    EXPECT_EQ(ErrorLine::Quote(std::string(128 * 1024, '\x1b')), "\"" + Repeated("\\x1B", 40) + "…\"");
+    EXPECT_EQ(ErrorLine::quote(std::string(128 * 1024, '\x1b')), "\"" + repeated("\\x1B", 40) + "…\"");
 }
 
 TEST(ErrorLine, AWholeMessageIsOneBoundedLineAndSafeTwice)
 {
     const std::string message = "a problem:\n" + std::string(1000, 'z');
-    EXPECT_EQ(ErrorLine::Safe(message),
+    EXPECT_EQ(ErrorLine::safe(message),
               "a problem:\\n" + std::string(ErrorLine::kLongestLine - 11, 'z') + "…");
-    EXPECT_EQ(ErrorLine::Safe(ErrorLine::Quote("\x1b\n\xff")), ErrorLine::Quote("\x1b\n\xff"));
+    EXPECT_EQ(ErrorLine::safe(ErrorLine::quote("\x1b\n\xff")), ErrorLine::quote("\x1b\n\xff"));
 }
 
 } // namespace

@@ -18,7 +18,7 @@ namespace kalvio {
 namespace {
 
 using test::CliRun;
-using test::RunCli;
+using test::runCli;
 
 const std::vector<std::string> kPlain = {"plan",    "--amount", "30000000", "--rate", "1.5",
                                          "--years", "35",       "--first",  "2027-01"};
@@ -31,14 +31,14 @@ std::vector<std::string> with(std::vector<std::string> args, const std::vector<s
 
 std::string writeTemp(const std::string &text)
 {
-    const std::string path = test::TempFile();
+    const std::string path = test::tempFile();
     std::ofstream(path, std::ios::binary) << text;
     return path;
 }
 
 TEST(PlanCommand, PrintsTheSummaryThenEveryPaymentOfThePublishedLoan)
 {
-    const CliRun run = RunCli(kPlain);
+    const CliRun run = runCli(kPlain);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_NE(run.out.find("毎月の返済額　91,855 円\r\n"), std::string::npos);
@@ -49,7 +49,7 @@ TEST(PlanCommand, PrintsTheSummaryThenEveryPaymentOfThePublishedLoan)
     EXPECT_EQ(std::count(tsv.begin(), tsv.end(), '\n'), 421);
     EXPECT_TRUE(tsv.ends_with("420\t2061-12\t91,762\t91,648\t114\t0\t0\t0\t0\t0\t1.500\t0\t\r\n"));
     // Byte for byte the library's texts, as the window will show them.
-    planner::Scenario scenario = planner::ScenarioFile::read(RunCli(with(kPlain, {"--scenario"})).out);
+    planner::Scenario scenario = planner::ScenarioFile::read(runCli(with(kPlain, {"--scenario"})).out);
     const planner::PlanResult result = planner::Planner::compute(scenario);
     EXPECT_EQ(run.out,
               planner::PlanTexts::summary(result) + "\r\n" + planner::PlanTexts::scheduleTsv(result));
@@ -60,11 +60,11 @@ TEST(PlanCommand, JsonCsvAndTheScenarioFileAgree)
     const std::vector<std::string> options =
         with(kPlain, {"--bonus", "6000000", "--rate-from", "61:2.0", "--prepay",
                       "60:1000000:shorten:whole-at-least", "--prepay", "120:500000:reduce"});
-    const CliRun scenario = RunCli(with(options, {"--scenario"}));
+    const CliRun scenario = runCli(with(options, {"--scenario"}));
     ASSERT_EQ(scenario.exitCode, 0) << scenario.err;
     const std::string path = writeTemp(scenario.out);
-    const CliRun fromFile = RunCli({"plan", path, "--json"});
-    const CliRun fromOptions = RunCli(with(options, {"--json"}));
+    const CliRun fromFile = runCli({"plan", path, "--json"});
+    const CliRun fromOptions = runCli(with(options, {"--json"}));
     EXPECT_EQ(fromFile.exitCode, 0);
     EXPECT_EQ(fromFile.out, fromOptions.out);
     const auto json = nlohmann::json::parse(fromFile.out);
@@ -73,7 +73,7 @@ TEST(PlanCommand, JsonCsvAndTheScenarioFileAgree)
     EXPECT_EQ(json["prepayments"].size(), 2U);
     EXPECT_EQ(json["rows"][60]["rate"], "2.000");
     EXPECT_EQ(json["summary"]["bonus_payment"], json["rows"][5]["bonus_payment"]);
-    const CliRun csv = RunCli({"plan", path, "--csv"});
+    const CliRun csv = runCli({"plan", path, "--csv"});
     EXPECT_TRUE(csv.out.starts_with("\xEF\xBB\xBF回,年月,"));
     EXPECT_TRUE(csv.out.ends_with("\r\n"));
     std::remove(path.c_str());
@@ -86,7 +86,7 @@ TEST(PlanCommand, ReadsStandardInput)
     std::ostringstream out;
     std::ostringstream err;
     const char *argv[] = {"plan", "-", "--json"};
-    EXPECT_EQ(PlanCommand::Run(3, argv, in, out, err), 0);
+    EXPECT_EQ(PlanCommand::run(3, argv, in, out, err), 0);
     EXPECT_EQ(err.str(), "");
     EXPECT_EQ(nlohmann::json::parse(out.str())["summary"]["payments"], 12);
 }
@@ -94,7 +94,7 @@ TEST(PlanCommand, ReadsStandardInput)
 TEST(PlanCommand, NotesGoToStandardErrorWithStatusZero)
 {
     const CliRun run =
-        RunCli(with(kPlain, {"--bonus", "16000000", "--prepay", "419:100:shorten:whole-at-most"}));
+        runCli(with(kPlain, {"--bonus", "16000000", "--prepay", "419:100:shorten:whole-at-most"}));
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2);
     EXPECT_TRUE(run.err.starts_with("kalvio-cli: 注意: ボーナス返済分が借入額の 50 % を超えています"));
@@ -134,7 +134,7 @@ TEST(PlanCommand, BadInputIsOneJapaneseLineWithStatusTwo)
         {{"plan", "a", "b"}, "引数が多すぎます。余分な引数: \"b\""},
     };
     for (const Case &c : cases) {
-        const CliRun run = RunCli(c.args);
+        const CliRun run = runCli(c.args);
         EXPECT_EQ(run.exitCode, 2) << c.message;
         EXPECT_EQ(run.out, "") << c.message;
         EXPECT_TRUE(run.err.starts_with("kalvio-cli: ")) << run.err;
@@ -147,20 +147,20 @@ TEST(PlanCommand, BadInputIsOneJapaneseLineWithStatusTwo)
 
 TEST(PlanCommand, OutputThatCannotBeWrittenIsAFault)
 {
-    const CliRun run = RunCli(kPlain, test::Stdout::Full);
+    const CliRun run = runCli(kPlain, test::Stdout::Full);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "kalvio-cli: 出力を書き込めませんでした: ディスクの空き領域が足りません\n");
 }
 
 TEST(PlanCommand, HelpIsJapaneseAndTheMainHelpNamesTheCommands)
 {
-    const CliRun plan = RunCli({"plan", "--help"});
+    const CliRun plan = runCli({"plan", "--help"});
     EXPECT_EQ(plan.exitCode, 0);
     EXPECT_NE(plan.out.find("使い方"), std::string::npos);
     EXPECT_NE(plan.out.find("--prepay"), std::string::npos);
     EXPECT_NE(plan.out.find("円未満切り捨て"), std::string::npos);
-    EXPECT_NE(RunCli({"solve", "--help"}).out.find("--income"), std::string::npos);
-    const CliRun main = RunCli({"--help"});
+    EXPECT_NE(runCli({"solve", "--help"}).out.find("--income"), std::string::npos);
+    const CliRun main = runCli({"--help"});
     EXPECT_NE(main.out.find("kalvio-cli plan"), std::string::npos);
     EXPECT_NE(main.out.find("kalvio-cli solve"), std::string::npos);
 }

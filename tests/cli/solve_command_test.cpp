@@ -9,7 +9,7 @@ namespace kalvio {
 namespace {
 
 using test::CliRun;
-using test::RunCli;
+using test::runCli;
 
 TEST(SolveCommand, AnswersEachQuestion)
 {
@@ -40,12 +40,12 @@ TEST(SolveCommand, AnswersEachQuestion)
          R"({"rate":"1.500"})"},
     };
     for (const Case &c : cases) {
-        const CliRun run = RunCli(c.args);
+        const CliRun run = runCli(c.args);
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.out, c.line);
         std::vector<std::string> json = c.args;
         json.push_back("--json");
-        EXPECT_EQ(nlohmann::json::parse(RunCli(json).out), nlohmann::json::parse(c.json)) << c.line;
+        EXPECT_EQ(nlohmann::json::parse(runCli(json).out), nlohmann::json::parse(c.json)) << c.line;
     }
 }
 
@@ -64,7 +64,7 @@ TEST(SolveCommand, RefusalsAreOneLineWithStatusTwo)
         {"solve", "rate", "--amount", "30000000", "--months", "420", "--payment", "70000"},
     };
     for (const std::vector<std::string> &args : cases) {
-        const CliRun run = RunCli(args);
+        const CliRun run = runCli(args);
         EXPECT_EQ(run.exitCode, 2) << args.size();
         EXPECT_EQ(run.out, "");
         EXPECT_TRUE(run.err.starts_with("kalvio-cli: ")) << run.err;

@@ -16,7 +16,7 @@ namespace {
 
 using test::kMonths;
 using test::operator""_x;
-using test::Calculate;
+using test::calculate;
 using test::kYears;
 using test::RowTexts;
 using test::ShownResult;
@@ -47,7 +47,7 @@ class WorkedValues : public ::testing::TestWithParam<WorkedCase> {};
 TEST_P(WorkedValues, ShowsTheRowsAndTotals)
 {
     const WorkedCase &c = GetParam();
-    const ShownResult result = Calculate(test::Request(c.mode, c.principal, c.rate, c.periods, c.unit));
+    const ShownResult result = calculate(test::makeRequest(c.mode, c.principal, c.rate, c.periods, c.unit));
     ASSERT_FALSE(result.fault) << CalcFault::message(*result.fault);
     EXPECT_FALSE(result.missingAmount);
     for (const ShownRow &row : c.rows)
@@ -55,8 +55,8 @@ TEST_P(WorkedValues, ShowsTheRowsAndTotals)
     if (c.totals) {
         ASSERT_TRUE(result.totalValues);
         for (int i = 0; i < 5; ++i)
-            EXPECT_TRUE(test::IsNear((*result.totalValues)[i], (*c.totals)[i], 0.0005_x))
-                << "total " << i + 1 << " is " << ShortestText((*result.totalValues)[i]);
+            EXPECT_TRUE(test::isNear((*result.totalValues)[i], (*c.totals)[i], 0.0005_x))
+                << "total " << i + 1 << " is " << shortestText((*result.totalValues)[i]);
     }
 }
 

@@ -265,12 +265,12 @@ TEST(LoanSchedule, ReviewRulesLeaveTheInstalmentAndCarryUnpaidInterest)
 
     // Paying unpaid interest first clears it before any principal.
     scenario.review = UnpaidRule::First;
-    const LoanSchedule::Run first_ = LoanSchedule::compute(scenario, kJanuary2027);
-    EXPECT_EQ(first_.rows[59].unpaidInterest, 234'720);
-    EXPECT_LT(first_.rows[60].unpaidInterest, 234'720);
-    EXPECT_EQ(first_.rows[60].principal, 0);
-    EXPECT_GT(first_.summary.totalPaid, run.summary.totalPaid);
-    expectConsistent(scenario, first_.rows);
+    const LoanSchedule::Run firstRule = LoanSchedule::compute(scenario, kJanuary2027);
+    EXPECT_EQ(firstRule.rows[59].unpaidInterest, 234'720);
+    EXPECT_LT(firstRule.rows[60].unpaidInterest, 234'720);
+    EXPECT_EQ(firstRule.rows[60].principal, 0);
+    EXPECT_GT(firstRule.summary.totalPaid, run.summary.totalPaid);
+    expectConsistent(scenario, firstRule.rows);
 }
 
 TEST(LoanSchedule, AtEndReviewsOnlyAChangedRateOrACappedInstalment)
@@ -284,8 +284,8 @@ TEST(LoanSchedule, AtEndReviewsOnlyAChangedRateOrACappedInstalment)
     EXPECT_EQ(run.rows[120].payment, run.rows[0].payment);
     // "first" recomputes at every review: the instalment moves by a few yen.
     scenario.review = UnpaidRule::First;
-    const LoanSchedule::Run first = LoanSchedule::compute(scenario, kJanuary2027);
-    EXPECT_NE(first.rows[60].payment, first.rows[0].payment);
+    const LoanSchedule::Run firstRule = LoanSchedule::compute(scenario, kJanuary2027);
+    EXPECT_NE(firstRule.rows[60].payment, firstRule.rows[0].payment);
 }
 
 } // namespace

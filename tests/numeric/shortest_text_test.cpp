@@ -40,20 +40,20 @@ TEST(ShortestTextTest, Layout)
                           {-std::numeric_limits<long double>::infinity(), "-Infinity"},
                           {std::numeric_limits<long double>::quiet_NaN(), "NaN"}};
     for (const Case &c : cases)
-        EXPECT_EQ(ShortestText(c.value), c.expected);
-    EXPECT_EQ(ShortestText(BoostExtended(1) / 4), "0.25");
+        EXPECT_EQ(shortestText(c.value), c.expected);
+    EXPECT_EQ(shortestText(BoostExtended(1) / 4), "0.25");
 }
 
 TEST(ShortestTextTest, SumsOfDecimalsShowTheirBinaryError)
 {
     const long double sum = 0.1L + 0.8L; // not the long double nearest 0.9
-    const std::string text = ShortestText(sum);
+    const std::string text = shortestText(sum);
     EXPECT_EQ(text, "0.90000000000000000003");
-    EXPECT_EQ(*ParseDecimal<long double>(text), sum);
+    EXPECT_EQ(*parseDecimal<long double>(text), sum);
 }
 
 // Significant digits and decimal exponent of a scientific text "d.ddde+X".
-std::pair<std::string, int> DigitsOf(const std::string &text)
+std::pair<std::string, int> digitsOf(const std::string &text)
 {
     std::string digits;
     std::size_t i = 0;
@@ -93,10 +93,10 @@ TEST(ShortestTextTest, RandomValuesReadBackAndMatchTheStandardLibrary)
         parts.significand = random() | (std::uint64_t{1} << 63);
         parts.exponent = i % 3 == 0 ? exponents(random) : static_cast<int>(random() % 160) - 100;
         parts.negative = (random() & 1) != 0;
-        const long double value = FromParts<long double>(parts);
-        const BinaryParts exact = ToParts(value);
-        const std::string text = ShortestText(value);
-        const auto back = numbertext::ParseDecimal(text);
+        const long double value = fromParts<long double>(parts);
+        const BinaryParts exact = toParts(value);
+        const std::string text = shortestText(value);
+        const auto back = numbertext::parseDecimal(text);
         ASSERT_TRUE(back) << text;
         EXPECT_EQ(back->significand, exact.significand) << text;
         EXPECT_EQ(back->exponent, exact.exponent) << text;
@@ -106,7 +106,7 @@ TEST(ShortestTextTest, RandomValuesReadBackAndMatchTheStandardLibrary)
         const auto result =
             std::to_chars(reference, reference + sizeof reference, value, std::chars_format::scientific);
         ASSERT_EQ(result.ec, std::errc());
-        EXPECT_EQ(DigitsOf(text), DigitsOf(std::string(reference, result.ptr))) << text;
+        EXPECT_EQ(digitsOf(text), digitsOf(std::string(reference, result.ptr))) << text;
     }
 }
 
