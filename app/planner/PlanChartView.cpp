@@ -87,6 +87,9 @@ PlanChartView::PlanChartView(QWidget *parent) : QWidget(parent)
                         QStringLiteral("年ごとの元金と利息"),
                         QStringLiteral("利息の累計（繰上返済なしとの比較）")});
     chooser_->setAccessibleName(QStringLiteral("グラフの種類"));
+    // On Linux the combo box is announced by its choice; the description says
+    // what the choice is for.
+    chooser_->setAccessibleDescription(QStringLiteral("グラフの種類"));
     layout->addWidget(chooser_);
     view_ = new QChartView(this);
     // Without antialiasing: a 999-point line is drawn within a keystroke's frame.

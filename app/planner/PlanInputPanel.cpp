@@ -49,12 +49,21 @@ void setText(NValEdit *field, const std::string &value)
     }
 }
 
+// On Linux a combo box's accessible name is its current choice and the name
+// set here is not passed on: the description carries it, so that a screen
+// reader says what the choice is for.
+void nameCombo(QComboBox *combo, const QString &name)
+{
+    combo->setAccessibleName(name);
+    combo->setAccessibleDescription(name);
+}
+
 QComboBox *makeCombo(QWidget *parent, const QString &name, std::initializer_list<QString> items)
 {
     auto *combo = new QComboBox(parent);
     for (const QString &item : items)
         combo->addItem(item);
-    combo->setAccessibleName(name);
+    nameCombo(combo, name);
     return combo;
 }
 
@@ -63,7 +72,7 @@ QComboBox *monthCombo(QWidget *parent, const QString &name)
     auto *combo = new QComboBox(parent);
     for (int month = 1; month <= 12; ++month)
         combo->addItem(QStringLiteral("%1月").arg(month));
-    combo->setAccessibleName(name);
+    nameCombo(combo, name);
     return combo;
 }
 
@@ -263,6 +272,7 @@ void PlanInputPanel::addRateRow(const planner_window::RateChangeInput &input)
     row.rate->setParent(row.row);
     row.rate->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("99.999")) + 24);
     auto *remove = new QPushButton(QStringLiteral("削除"), row.row);
+    row.remove = remove;
     remove->setAutoDefault(false);
     remove->setAccessibleName(name + QStringLiteral(" を削除"));
     auto *layout = new QHBoxLayout(row.row);
@@ -314,6 +324,7 @@ void PlanInputPanel::addPrepaymentRow(const planner_window::PrepaymentInput &inp
     for (QComboBox *combo : {row.type, row.rounding})
         connect(combo, &QComboBox::currentIndexChanged, this, &PlanInputPanel::report);
     auto *remove = new QPushButton(QStringLiteral("削除"), row.row);
+    row.remove = remove;
     remove->setAutoDefault(false);
     remove->setAccessibleName(name + QStringLiteral(" を削除"));
     auto *layout = new QHBoxLayout(row.row);
@@ -397,15 +408,21 @@ void PlanInputPanel::renumberRows()
 {
     for (std::size_t i = 0; i < rateRows_.size(); ++i) {
         const QString name = QStringLiteral("金利変更 %1").arg(i + 1);
-        rateRows_[i].when.kind->setAccessibleName(name + QStringLiteral(" 指定方法"));
+        nameCombo(rateRows_[i].when.kind, name + QStringLiteral(" 指定方法"));
         rateRows_[i].when.payment->setAccessibleName(name + QStringLiteral(" 返済回"));
+        rateRows_[i].when.yearMonth->setName(name);
+        rateRows_[i].remove->setAccessibleName(name + QStringLiteral(" を削除"));
         rateRows_[i].rate->setAccessibleName(name + QStringLiteral(" 新しい金利（％）"));
     }
     for (std::size_t i = 0; i < prepaymentRows_.size(); ++i) {
         const QString name = QStringLiteral("繰上返済 %1").arg(i + 1);
-        prepaymentRows_[i].when.kind->setAccessibleName(name + QStringLiteral(" 指定方法"));
+        nameCombo(prepaymentRows_[i].when.kind, name + QStringLiteral(" 指定方法"));
         prepaymentRows_[i].when.payment->setAccessibleName(name + QStringLiteral(" 返済回"));
+        prepaymentRows_[i].when.yearMonth->setName(name);
+        prepaymentRows_[i].remove->setAccessibleName(name + QStringLiteral(" を削除"));
         prepaymentRows_[i].amount->setAccessibleName(name + QStringLiteral(" 金額"));
+        nameCombo(prepaymentRows_[i].type, name + QStringLiteral(" 種類"));
+        nameCombo(prepaymentRows_[i].rounding, name + QStringLiteral(" 期間短縮の端数"));
     }
 }
 

@@ -60,6 +60,7 @@ private:
         QWidget *row = nullptr;
         WhenWidgets when;
         NValEdit *rate = nullptr;
+        QPushButton *remove = nullptr;
     };
     struct PrepaymentRow {
         QWidget *row = nullptr;
@@ -67,6 +68,7 @@ private:
         NValEdit *amount = nullptr;
         QComboBox *type = nullptr;
         QComboBox *rounding = nullptr;
+        QPushButton *remove = nullptr;
     };
 
     NValEdit *makeField(int digits, int decimals, const QString &name);

@@ -52,7 +52,9 @@ PlanSolvePanel::Question PlanSolvePanel::makeAnswer(const QString &useCaption, c
     question.answer->setTextFormat(Qt::PlainText);
     question.answer->setWordWrap(true);
     question.answer->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    question.answer->setAccessibleName(name);
+    // The answer is the label's accessible name once there is one; what it
+    // answers is its description.
+    question.answer->setAccessibleDescription(name);
     question.use = new QPushButton(useCaption, this);
     question.use->setAutoDefault(false);
     question.use->setEnabled(false);

@@ -77,7 +77,10 @@ void PlanSummaryPanel::showPlan(const planner_window::PlanOutcome &outcome)
             QLabel *value = selectable(this);
             // One line each: no text layout for a height on every keystroke.
             value->setWordWrap(false);
-            value->setAccessibleName(qs(item.label));
+            // The figure is the value's accessible name (a set name would
+            // hide it); the form makes the caption its label, and the
+            // description says it again for readers that skip relations.
+            value->setAccessibleDescription(qs(item.label));
             QFont bold = value->font();
             bold.setBold(true);
             value->setFont(bold);

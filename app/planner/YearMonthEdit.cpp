@@ -51,17 +51,16 @@ YearMonthEdit::YearMonthEdit(const QString &name, QWidget *parent) : QWidget(par
     year_ = new EraYearSpinBox(this);
     year_->setRange(1900, 2200);
     year_->setValue(2027);
-    year_->setAccessibleName(name + QStringLiteral(" 年"));
     year_->setMinimumWidth(year_->fontMetrics().horizontalAdvance(QStringLiteral("2027年（令和99年）")) + 30);
     month_ = new QSpinBox(this);
     month_->setRange(1, 12);
     month_->setSuffix(QStringLiteral("月"));
     month_->setWrapping(true);
-    month_->setAccessibleName(name + QStringLiteral(" 月"));
     layout->addWidget(year_);
     layout->addWidget(month_);
     layout->addStretch();
     setFocusProxy(year_);
+    setName(name);
     connect(year_, &QSpinBox::valueChanged, this, &YearMonthEdit::changed);
     connect(month_, &QSpinBox::valueChanged, this, &YearMonthEdit::changed);
 }
@@ -82,6 +81,12 @@ void YearMonthEdit::setYearMonth(int year, int month)
     const QSignalBlocker monthBlock(month_);
     year_->setValue(year);
     month_->setValue(month);
+}
+
+void YearMonthEdit::setName(const QString &name)
+{
+    year_->setAccessibleName(name + QStringLiteral(" 年"));
+    month_->setAccessibleName(name + QStringLiteral(" 月"));
 }
 
 } // namespace kalvio

@@ -18,6 +18,7 @@ public:
     int year() const;
     int month() const;
     void setYearMonth(int year, int month);
+    void setName(const QString &name);
 
     QSpinBox *yearBox() const { return year_; }
     QSpinBox *monthBox() const { return month_; }

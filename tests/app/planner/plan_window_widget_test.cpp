@@ -4,10 +4,14 @@
 // unsaved-changes question, a failed write leaving the old file whole.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
+#include <QSet>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -201,6 +205,45 @@ TEST_F(PlanWindowTest, CommandsAreNamedWithAcceleratorsAndShortcuts)
     window_->action(QStringLiteral("PlanHelp"))->trigger();
     ASSERT_EQ(host_.fake.helpCalls.size(), 1U);
     EXPECT_EQ(host_.fake.helpCalls[0].command, QStringLiteral("planner"));
+}
+
+// What a screen reader meets: each summary figure as the name of its value
+// (with the caption as its description), and each choice saying what it is
+// for, the rows renumbered after one is removed.
+TEST_F(PlanWindowTest, ScreenReadersMeetEveryFigureAndWhatEachChoiceIsFor)
+{
+    int figures = 0;
+    for (QLabel *value : window_->summary().findChildren<QLabel *>()) {
+        const QString caption = value->accessibleDescription();
+        if (caption.isEmpty() || value->text().isEmpty())
+            continue;
+        ++figures;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(value)->text(QAccessible::Name), value->text())
+            << caption.toStdString();
+        EXPECT_EQ(window_->summary().valueOf(caption), value->text()) << caption.toStdString();
+    }
+    EXPECT_GE(figures, 5);
+
+    window_->inputs().addPrepayment();
+    window_->inputs().addPrepayment();
+    QPushButton *removeFirst = nullptr;
+    for (QPushButton *button : window_->inputs().findChildren<QPushButton *>())
+        if (button->accessibleName() == QStringLiteral("繰上返済 1 を削除"))
+            removeFirst = button;
+    ASSERT_NE(removeFirst, nullptr);
+    removeFirst->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QSet<QString> purposes;
+    for (QComboBox *combo : window_->inputs().findChildren<QComboBox *>()) {
+        const QString purpose = combo->accessibleDescription();
+        EXPECT_FALSE(purpose.isEmpty()) << combo->currentText().toStdString();
+        EXPECT_FALSE(purposes.contains(purpose)) << purpose.toStdString();
+        purposes.insert(purpose);
+    }
+    for (const char *name : {"繰上返済 1 指定方法", "繰上返済 1 種類", "繰上返済 1 期間短縮の端数"})
+        EXPECT_TRUE(purposes.contains(QString::fromUtf8(name))) << name;
+    EXPECT_FALSE(purposes.contains(QStringLiteral("繰上返済 2 種類")));
 }
 
 } // namespace
