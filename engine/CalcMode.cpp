@@ -43,7 +43,7 @@ constexpr std::array<CalcMode, 10> kModes = {{
     {ModeId::EraYearTable,
      "seireki",
      "西暦と元号",
-     {"　　　　　西暦", "　　　　　昭和", "　　　　　平成", ""}},
+     {"　　　　　西暦", "　　　　　昭和", "　　　　　平成", "　　　　　令和"}},
 }};
 
 // of() indexes the table by the id.

@@ -15,7 +15,7 @@ enum class ModeId {
     CompoundPresentValue,        // hukurigenka: one amount discounted period by period
     CompoundAnnuityPresentValue, // nenkingenka: the present value of a pension, compound
     SimpleAnnuityPresentValue,   // tanrigenka: the present value of a pension, simple
-    EraYearTable,                // seireki: Western years against Showa and Heisei years
+    EraYearTable,                // seireki: Western years against Showa, Heisei and Reiwa years
 };
 
 } // namespace kalvio

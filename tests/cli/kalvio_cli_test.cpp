@@ -150,7 +150,36 @@ TEST(KalvioCli, MissingAmountsGetTheNoticeAndTheDummies)
     }
     const CliRun era = runCli({"seireki", "0", "0", "0"});
     EXPECT_EQ(era.err, "");
-    EXPECT_EQ(test::clipboardLines(era.out)[0], "\t　　　　　西暦\t　　　　　昭和\t　　　　　平成\t\t");
+    EXPECT_EQ(test::clipboardLines(era.out)[0],
+              "\t　　　　　西暦\t　　　　　昭和\t　　　　　平成\t　　　　　令和\t");
+}
+
+// The Reiwa column reaches each output: empty up to 2018, 1 in 2019.
+TEST(KalvioCli, EraTableShowsReiwaInTheTableTheJsonAndTheCsv)
+{
+    const CliRun table = runCli({"seireki", "0", "0", "0"});
+    ASSERT_EQ(table.exitCode, 0) << table.err;
+    const std::vector<std::string> lines = test::clipboardLines(table.out);
+    ASSERT_EQ(lines.size(), 102U);
+    EXPECT_EQ(lines[37], "37\t2,018\t93\t30\t\t");
+    EXPECT_EQ(lines[38], "38\t2,019\t94\t31\t1\t");
+    EXPECT_EQ(lines[50], "50\t2,031\t106\t43\t13\t");
+
+    const CliRun jsonRun = runCli({"--json", "--all", "seireki", "0", "0", "0"});
+    ASSERT_EQ(jsonRun.exitCode, 0) << jsonRun.err;
+    const auto json = nlohmann::json::parse(jsonRun.out);
+    EXPECT_EQ(json["header"],
+              nlohmann::json({"", "　　　　　西暦", "　　　　　昭和", "　　　　　平成", "　　　　　令和"}));
+    ASSERT_EQ(json["rows"].size(), 50U);
+    EXPECT_EQ(json["rows"][36], nlohmann::json({"37", "2,018", "93", "30", ""}));
+    EXPECT_EQ(json["rows"][37], nlohmann::json({"38", "2,019", "94", "31", "1"}));
+    EXPECT_EQ(json["rows"][49], nlohmann::json({"50", "2,031", "106", "43", "13"}));
+
+    const CliRun csv = runCli({"--csv", "seireki", "0", "0", "0"});
+    ASSERT_EQ(csv.exitCode, 0) << csv.err;
+    EXPECT_TRUE(csv.out.starts_with("\xEF\xBB\xBF,西暦,昭和,平成,令和\r\n1,1982,57,,\r\n")) << csv.out;
+    EXPECT_NE(csv.out.find("\r\n37,2018,93,30,\r\n38,2019,94,31,1\r\n"), std::string::npos) << csv.out;
+    EXPECT_TRUE(csv.out.ends_with("\r\n50,2031,106,43,13\r\n")) << csv.out;
 }
 
 TEST(KalvioCli, JsonHasTheFieldsLabelsAndExactTotals)

@@ -195,17 +195,27 @@ TEST(Cells, FractionalPeriodsTakeTheWholeRowsOnly)
 
 TEST(Seireki, FiftyFixedRowsWhateverTheInputs)
 {
-    const RowTexts headers = {"", "　　　　　西暦", "　　　　　昭和", "　　　　　平成", ""};
+    const RowTexts headers = {"", "　　　　　西暦", "　　　　　昭和", "　　　　　平成", "　　　　　令和"};
     const ShownResult first = calculate(makeRequest("seireki", 0, 0, 0));
     EXPECT_FALSE(first.missingAmount);
     EXPECT_EQ(first.principal, 0);
     EXPECT_EQ(first.ratePercent, 0);
     EXPECT_EQ(first.periods, 0);
     EXPECT_EQ(first.headerTexts, headers);
-    EXPECT_EQ(first.cellTexts[0], (RowTexts{"1", "1,982", "57", "", ""}));
-    EXPECT_EQ(first.cellTexts[6], (RowTexts{"7", "1,988", "63", "", ""}));
-    EXPECT_EQ(first.cellTexts[7], (RowTexts{"8", "1,989", "64", "1", ""}));
-    EXPECT_EQ(first.cellTexts[49], (RowTexts{"50", "2,031", "106", "43", ""}));
+    // Each era's column is empty before the era began and counts on after
+    // the next one began.
+    const RowTexts rows[] = {
+        {"1", "1,982", "57", "", ""},       // the first row
+        {"7", "1,988", "63", "", ""},       // the last year before Heisei
+        {"8", "1,989", "64", "1", ""},      // Heisei 1
+        {"37", "2,018", "93", "30", ""},    // the last year before Reiwa
+        {"38", "2,019", "94", "31", "1"},   // Reiwa 1
+        {"39", "2,020", "95", "32", "2"},   // Reiwa 2
+        {"45", "2,026", "101", "38", "8"},  // this year
+        {"50", "2,031", "106", "43", "13"}, // the last row
+    };
+    for (const RowTexts &row : rows)
+        EXPECT_EQ(first.cellTexts[static_cast<std::size_t>(std::stoi(row[0]) - 1)], row) << row[0];
     for (int row = 51; row <= 100; ++row)
         EXPECT_EQ(first.cellTexts[row - 1], RowTexts{}) << row;
     ASSERT_TRUE(first.totalValues);

@@ -42,8 +42,9 @@ TEST(GridText, EraTableBeginsWithATab)
     GridText grid;
     grid.applyResult(runCalculation(test::makeRequest("seireki", 0, 0, 0)));
     const std::vector<std::string> lines = test::clipboardLines(grid.clipboardText());
-    EXPECT_EQ(lines[0], "\t　　　　　西暦\t　　　　　昭和\t　　　　　平成\t\t");
+    EXPECT_EQ(lines[0], "\t　　　　　西暦\t　　　　　昭和\t　　　　　平成\t　　　　　令和\t");
     EXPECT_EQ(lines[1], "1\t1,982\t57\t\t\t");
+    EXPECT_EQ(lines[38], "38\t2,019\t94\t31\t1\t");
 }
 
 TEST(GridText, ResultsAndClearLeaveRow101AndClearKeepsTheHeaders)

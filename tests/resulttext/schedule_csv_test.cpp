@@ -96,10 +96,12 @@ TEST(ScheduleCsv, EraTableHasNoTotalsLine)
     const std::string text = ScheduleCsv::text(runCalculation(makeRequest("seireki", 0, 0, 0)));
     const std::vector<std::string> lines = clipboardLines(text.substr(kBom.size()));
     ASSERT_EQ(lines.size(), 51U);
-    EXPECT_EQ(lines[0], ",西暦,昭和,平成,");
+    EXPECT_EQ(lines[0], ",西暦,昭和,平成,令和");
     EXPECT_EQ(lines[1], "1,1982,57,,");
-    EXPECT_EQ(lines[50], "50,2031,106,43,");
-    EXPECT_TRUE(text.ends_with("50,2031,106,43,\r\n"));
+    EXPECT_EQ(lines[37], "37,2018,93,30,");
+    EXPECT_EQ(lines[38], "38,2019,94,31,1");
+    EXPECT_EQ(lines[50], "50,2031,106,43,13");
+    EXPECT_TRUE(text.ends_with("50,2031,106,43,13\r\n"));
 }
 
 TEST(ScheduleCsv, ScientificFormsStayAsTheGridAndLabelsWriteThem)

@@ -72,8 +72,10 @@ TEST(ScheduleTsv, EraTableHasItsFiftyRows)
     const std::vector<std::string> lines =
         clipboardLines(ScheduleTsv::allRows(runCalculation(makeRequest("seireki", 0, 0, 0))));
     ASSERT_EQ(lines.size(), 51U);
-    EXPECT_EQ(lines[0], "\t　　　　　西暦\t　　　　　昭和\t　　　　　平成\t\t");
-    EXPECT_EQ(lines[50], "50\t2,031\t106\t43\t\t");
+    EXPECT_EQ(lines[0], "\t　　　　　西暦\t　　　　　昭和\t　　　　　平成\t　　　　　令和\t");
+    EXPECT_EQ(lines[37], "37\t2,018\t93\t30\t\t");
+    EXPECT_EQ(lines[38], "38\t2,019\t94\t31\t1\t");
+    EXPECT_EQ(lines[50], "50\t2,031\t106\t43\t13\t");
 }
 
 TEST(ScheduleTsv, ScientificFormsPastRowOneHundredStayAsTheGridWritesThem)
