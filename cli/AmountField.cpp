@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "cli/CliMessages.h"
 #include "controls/NValEditNumberReader.h"
@@ -24,7 +25,8 @@ bool writtenNegative(std::string_view text, char leadingChar)
 
 } // namespace
 
-AmountField::AmountField(std::string_view argumentName, int maxDigits, int fixDecimal)
+AmountField::AmountField(std::string_view argumentName, int maxDigits, int fixDecimal,
+                         std::vector<std::string> pasteUnits)
     : argumentName_(argumentName)
 {
     // In declaration order, as the window's stored settings apply them.
@@ -37,33 +39,38 @@ AmountField::AmountField(std::string_view argumentName, int maxDigits, int fixDe
     model_.setPutAComma(true);
     model_.setEnterNext(true);
     model_.setArrowNext(true);
+    model_.setPasteUnits(std::move(pasteUnits));
     model_.loaded();
 }
 
 AmountField AmountField::principal()
 {
-    return AmountField(CliMessages::kPrincipal, 12, 0);
+    return AmountField(CliMessages::kPrincipal, 12, 0, {"円"});
 }
 
 AmountField AmountField::rate()
 {
-    return AmountField(CliMessages::kRate, 5, 3);
+    return AmountField(CliMessages::kRate, 5, 3, {"%", "％"});
 }
 
 AmountField AmountField::periods()
 {
-    return AmountField(CliMessages::kPeriods, 3, 0);
+    return AmountField(CliMessages::kPeriods, 3, 0, {});
 }
 
 Extended AmountField::read(std::string_view text)
 {
+    // An argument copied from a spreadsheet cell or a web page is read as
+    // the field reads it pasted: without the white space around it and one
+    // trailing unit.  Messages still echo the argument as it was given.
+    const std::string number = NValEditNumberReader::pastedNumber(text, model_.pasteUnits());
     // The field's own reading first, so that every spelling it accepts is
     // accepted here; a number beyond the type's range is then cut down by
     // the setter like any other too large value.
-    std::optional<Extended> read = model_.readNumber(text);
+    std::optional<Extended> read = model_.readNumber(number);
     if (!read)
-        read = NValEditNumberReader::readSaturated(text, model_.LeadingChar());
-    if ((read && *read < 0) || writtenNegative(text, model_.LeadingChar()))
+        read = NValEditNumberReader::readSaturated(number, model_.LeadingChar());
+    if ((read && *read < 0) || writtenNegative(number, model_.LeadingChar()))
         throw std::invalid_argument(CliMessages::negativeAmount(argumentName_, text));
     if (!read)
         throw std::invalid_argument(CliMessages::notANumber(argumentName_, text));

@@ -127,6 +127,36 @@ TEST(KalvioCli, AmountsAreReadAsTheEntryFieldReadsThem)
     EXPECT_EQ(nlohmann::json::parse(hidden.out)["rows"][0][4], "912,770");
 }
 
+struct PastedCase {
+    std::vector<std::string> amounts; // principal, rate, periods
+};
+
+class PastedAmounts : public ::testing::TestWithParam<PastedCase> {};
+
+// Figures copied from a spreadsheet cell or a web page read as the plain
+// figures do, as the window's fields read them pasted: white space around
+// them and one trailing unit (円 for the principal, % or ％ for the rate) go.
+TEST_P(PastedAmounts, ReadAsThePlainFigures)
+{
+    static const std::string plain = runCli({"--json", "ganri", "2500000", "1.5", "35"}).out;
+    std::vector<std::string> args = {"--json", "ganri"};
+    args.insert(args.end(), GetParam().amounts.begin(), GetParam().amounts.end());
+    const CliRun run = runCli(args);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KalvioCli, PastedAmounts,
+    ::testing::Values(
+        PastedCase{{"2500000\n", "1.5", "35"}}, PastedCase{{"2500000\r\n", "1.5\r\n", "35\r\n"}},
+        PastedCase{{"2,500,000円", "1.5", "35"}}, PastedCase{{" 2500000 ", " 1.5 ", " 35 "}},
+        PastedCase{{"\t2,500,000円\t", "1.5", "35"}}, PastedCase{{"　２，５００，０００円　", "1.5", "35"}},
+        PastedCase{{"2,500,000 円", "1.5 %", "35"}}, PastedCase{{"¥2,500,000円\n", "1.5", "35"}},
+        PastedCase{{"2500000", "１．５％", "35"}}, PastedCase{{"2500000", "1.5%", "35"}},
+        PastedCase{{"2500000", "1.500％\n", "３５\n"}}, PastedCase{{"2500000", "\t1.5%\t", "\t35\t"}}));
+
 TEST(KalvioCli, TooLargeAmountsBecomeTheFieldsLargest)
 {
     const CliRun clamped = runCli({"--json", "ganri", "9999999999999", "123.5", "5000"});
@@ -266,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"Ganri", "1000000", "3", "10"}, "不明な計算方法 \"Ganri\" です"},
         BadCase{{"kinri", "1000000", "3", "10"}, "不明な計算方法"},
         BadCase{{"ganri", "abc", "3", "10"}, "元本 \"abc\" は数値ではありません"},
-        BadCase{{"ganri", "1000000", "3%", "10"}, "年利 \"3%\" は数値ではありません"},
+        BadCase{{"ganri", "1000000", "3円", "10"}, "年利 \"3円\" は数値ではありません"},
         BadCase{{"ganri", "12,34", "3", "10"}, "元本 \"12,34\""},
         BadCase{{"ganri", "1000000", "3", ""}, "期間 \"\" は数値ではありません"},
         BadCase{{"ganri", "1e6", "3", "10"}, "元本 \"1e6\""},
@@ -299,6 +329,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"ganri", "12\n34", "3", "10"}, "元本 \"12\\n34\" は数値ではありません"},
         BadCase{{"ganri", "1", "\xff\xfe", "10"}, "年利 \"\\xFF\\xFE\" は数値ではありません"},
         BadCase{{"gan\nri", "1", "2", "3"}, "不明な計算方法 \"gan\\nri\""},
+        // What a pasted figure may carry around it is taken off once, at its
+        // edges, and only the field's own unit.
+        BadCase{{"ganri", "2500000円円", "1.5", "35"}, "元本 \"2500000円円\" は数値ではありません"},
+        BadCase{{"ganri", "円", "1.5", "35"}, "元本 \"円\" は数値ではありません"},
+        BadCase{{"ganri", "円2500000", "1.5", "35"}, "元本 \"円2500000\" は数値ではありません"},
+        BadCase{{"ganri", "2500000%", "1.5", "35"}, "元本 \"2500000%\" は数値ではありません"},
+        BadCase{{"ganri", "2500000", "1.5%%", "35"}, "年利 \"1.5%%\" は数値ではありません"},
+        BadCase{{"ganri", "2500000", "1.5％%", "35"}, "年利 \"1.5％%\" は数値ではありません"},
+        BadCase{{"ganri", "2500000", "1.5", "35円"}, "期間 \"35円\" は数値ではありません"},
+        BadCase{{"ganri", "2500000", "1.5", "35%"}, "期間 \"35%\" は数値ではありません"},
+        BadCase{{"ganri", "2 500 000", "1.5", "35"}, "元本 \"2 500 000\" は数値ではありません"},
+        BadCase{{"ganri", "2500000\n1", "1.5", "35"}, "元本 \"2500000\\n1\" は数値ではありません"},
+        BadCase{{"ganri", " ", "1.5", "35"}, "元本 \" \" は数値ではありません"},
+        BadCase{{"ganri", "2500000", "\n", "35"}, "年利 \"\\n\" は数値ではありません"},
+        BadCase{{"ganri", " -5円 ", "1.5", "35"}, "元本 \" -5円 \" が負の数です"},
         BadCase{{"ganri", "1", "2", "3", "4\r5"}, "余分な引数: \"4\\r5\""}));
 
 // Each kind of bad input, the whole line a user reads.
@@ -326,7 +371,7 @@ TEST(KalvioCli, EachProblemHasItsOwnJapaneseLine)
          "kalvio-cli: 不明な計算方法 \"Ganri\" です。次のいずれかを指定してください: ganri、gankin、nenkin、"
          "teiki、hukuri、tanri、hukurigenka、nenkingenka、tanrigenka、seireki\n"},
         {{"ganri", "-5", "3", "10"}, "kalvio-cli: 元本 \"-5\" が負の数です。0 以上を指定してください\n"},
-        {{"ganri", "1", "3%", "10"}, "kalvio-cli: 年利 \"3%\" は数値ではありません\n"},
+        {{"ganri", "1", "3円", "10"}, "kalvio-cli: 年利 \"3円\" は数値ではありません\n"},
         {{"ganri", "1", "3", "１０年"}, "kalvio-cli: 期間 \"１０年\" は数値ではありません\n"},
     };
     for (const auto &c : cases) {
