@@ -166,11 +166,16 @@ TEST_F(CalculateTest, EraYearsNeedNoAmountsAndCopyStartsWithATab)
     EXPECT_EQ(cell(0, 0), QString());
     EXPECT_FALSE(cell(0, 50).isEmpty());
     EXPECT_TRUE(cell(0, 51).isEmpty());
+    // The Reiwa column: empty in 2018, 1 in 2019.
+    EXPECT_EQ(cell(4, 0), QStringLiteral("　　　　　令和"));
+    EXPECT_TRUE(cell(4, 37).isEmpty());
+    EXPECT_EQ(cell(4, 38), QStringLiteral("1"));
     click(button("BitBtn5"));
     const QStringList lines = clipboardLines();
     ASSERT_EQ(lines.size(), 102);
     EXPECT_TRUE(lines[0].startsWith(QLatin1Char('\t')));
     EXPECT_EQ(lines[0].count(QLatin1Char('\t')), 5);
+    EXPECT_EQ(lines[38], QStringLiteral("38\t2,019\t94\t31\t1\t"));
 }
 
 TEST_F(CalculateTest, ClearEmptiesInputsPeriodRowsAndTotalsButKeepsHeadersAndMode)

@@ -87,6 +87,10 @@ TEST(ScheduleReportTextTest, EraTableHasNoInputsAndNoTotals)
     EXPECT_TRUE(report.inputs.empty());
     EXPECT_FALSE(report.totals.has_value());
     EXPECT_EQ(report.headers[0], "");
+    EXPECT_EQ(report.headers[4], "令和");
+    EXPECT_EQ(report.rows[36], (ScheduleReport::Row{"37", "2,018", "93", "30", ""}));
+    EXPECT_EQ(report.rows[37], (ScheduleReport::Row{"38", "2,019", "94", "31", "1"}));
+    EXPECT_EQ(report.rows[49], (ScheduleReport::Row{"50", "2,031", "106", "43", "13"}));
 }
 
 } // namespace
