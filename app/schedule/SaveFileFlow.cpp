@@ -29,23 +29,28 @@ std::optional<QString> SaveFileFlow::askPath(QWidget *parent, const QString &dia
                                              const QString &fileStem, const QString &suffix,
                                              const QString &filter)
 {
-    const QString suggested = QDir(folder()).filePath(fileStem + QLatin1Char('.') + suffix);
-    std::optional<QString> chosen = services_.saveFileName(parent, dialogCaption, suggested, filter);
-    if (!chosen || chosen->isEmpty())
-        return std::nullopt;
-    QString path = *chosen;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QLatin1Char('.') + suffix;
-    const QFileInfo target(path);
-    lastFolder_ = target.absolutePath();
-    // A folder of that name is no file to replace: the write refuses it and says why.
-    if (target.exists() && !target.isDir()) {
+    QString suggested = QDir(folder()).filePath(fileStem + QLatin1Char('.') + suffix);
+    // No to the overwrite question means "another name", not "stop": the
+    // dialog comes back at the name just refused, and only its Cancel ends.
+    for (;;) {
+        const std::optional<QString> chosen =
+            services_.saveFileName(parent, dialogCaption, suggested, filter);
+        if (!chosen || chosen->isEmpty())
+            return std::nullopt;
+        QString path = *chosen;
+        if (QFileInfo(path).suffix().isEmpty())
+            path += QLatin1Char('.') + suffix;
+        const QFileInfo target(path);
+        lastFolder_ = target.absolutePath();
+        // A folder of that name is no file to replace: the write refuses it and says why.
+        if (!target.exists() || target.isDir())
+            return path;
         const QString question =
             QStringLiteral("%1 は既にあります。\n上書きしますか？").arg(target.fileName());
-        if (!services_.question(parent, dialogCaption, question))
-            return std::nullopt;
+        if (services_.question(parent, dialogCaption, question))
+            return path;
+        suggested = target.absoluteFilePath();
     }
-    return path;
 }
 
 // The path comes from askPath, which asked before anything was replaced: a

@@ -1,5 +1,6 @@
 // The real save dialog and question box behind the grid menu's saves, each
-// read and closed by a timer while it is open.
+// read and closed by a timer while it is open, alone and one after another
+// as the save flow opens them.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -15,6 +16,7 @@
 
 #include "DialogCloser.h"
 #include "app/platform/QtAppServices.h"
+#include "app/schedule/SaveFileFlow.h"
 
 namespace kalvio {
 namespace {
@@ -117,6 +119,62 @@ TEST_F(SaveDialogTest, CancelGivesNothing)
     EXPECT_FALSE(services_.saveFileName(&parent_, QStringLiteral("PDFに保存"),
                                         dir_.filePath(QStringLiteral("a.pdf")),
                                         QStringLiteral("PDFファイル (*.pdf)")));
+}
+
+// No to the overwrite question brings the dialog back at the refused folder
+// and name; the name picked there is the one saved to, the old file untouched.
+TEST_F(SaveDialogTest, NoToOverwritingReopensTheDialogAtTheRefusedName)
+{
+    const QString existing = dir_.filePath(QStringLiteral("old.csv"));
+    const QString another = dir_.filePath(QStringLiteral("new.csv"));
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("old");
+    file.close();
+
+    QString question;
+    QString folderAgain;
+    QStringList selectedAgain;
+    const auto reopenedAndRenamed = [&] {
+        closeNextDialog<QFileDialog>(
+            [&](QFileDialog &dialog) {
+                folderAgain = dialog.directory().absolutePath();
+                selectedAgain = dialog.selectedFiles();
+            },
+            [&another](QFileDialog &dialog) {
+                dialog.selectFile(another);
+                QMetaObject::invokeMethod(&dialog, "accept");
+            });
+    };
+    const auto saidNo = [&] {
+        closeNextDialog<QMessageBox>([&question](QMessageBox &box) { question = box.text(); },
+                                     [&reopenedAndRenamed](QMessageBox &box) {
+                                         reopenedAndRenamed();
+                                         buttonWithRole(box, QMessageBox::NoRole)->click();
+                                     });
+    };
+    closeNextDialog<QFileDialog>([](QFileDialog &) {},
+                                 [&](QFileDialog &dialog) {
+                                     saidNo();
+                                     dialog.selectFile(existing);
+                                     QMetaObject::invokeMethod(&dialog, "accept");
+                                 });
+
+    SaveFileFlow flow(services_);
+    const auto chosen = flow.askPath(&parent_, QStringLiteral("CSVファイルに保存"), QStringLiteral("old"),
+                                     QStringLiteral("csv"), QStringLiteral("CSVファイル (*.csv)"));
+    EXPECT_EQ(question, QStringLiteral("old.csv は既にあります。\n上書きしますか？"));
+    EXPECT_EQ(folderAgain, QFileInfo(dir_.path()).absoluteFilePath());
+    EXPECT_EQ(selectedAgain, QStringList{QFileInfo(existing).absoluteFilePath()});
+    EXPECT_EQ(chosen, another);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_TRUE(flow.write(&parent_, *chosen, QByteArray("new")));
+    QFile kept(existing);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("old"));
+    QFile written(another);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("new"));
 }
 
 } // namespace

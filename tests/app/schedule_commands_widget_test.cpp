@@ -76,36 +76,82 @@ TEST_F(ScheduleCommandTest, CancelledDialogWritesNothing)
     EXPECT_TRUE(services_.messages.empty());
 }
 
-class OverwriteTest : public ScheduleCommandTest, public ::testing::WithParamInterface<bool> {};
+struct OverwriteCase {
+    const char *name;
+    bool pdf;            // the PDF report, else the CSV file
+    bool yes;            // the answer to the overwrite question
+    const char *another; // the name picked when the dialog comes back; nullptr: Cancel
+};
 
+void PrintTo(const OverwriteCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class OverwriteTest : public ScheduleCommandTest, public ::testing::WithParamInterface<OverwriteCase> {};
+
+// Yes replaces the file; No brings the dialog back at the refused name, and
+// only a name picked there (or Cancel) decides; the old file stays as it was.
 TEST_P(OverwriteTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo)
 {
-    const bool yes = GetParam();
+    const OverwriteCase &c = GetParam();
+    const QString suffix = c.pdf ? QStringLiteral("pdf") : QStringLiteral("csv");
     calculate(k420Months);
-    const QString path = savePath(QStringLiteral("schedule.csv"));
+    const QString path = savePath(QStringLiteral("schedule.") + suffix);
     {
         QFile old(path);
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old,file\r\n");
     }
-    services_.saveAnswer = path;
-    services_.questionAnswer = yes;
-    menu()->saveCsvAction()->trigger();
+    services_.saveAnswers = {path};
+    if (!c.yes)
+        services_.saveAnswers.push_back(c.another ? std::optional(savePath(QString::fromUtf8(c.another)))
+                                                  : std::nullopt);
+    services_.saveAnswer.reset();
+    services_.questionAnswer = c.yes;
+    (c.pdf ? menu()->savePdfAction() : menu()->saveCsvAction())->trigger();
 
     const auto questions = services_.messagesOf(FakeAppServices::Kind::Question);
     ASSERT_EQ(questions.size(), 1u);
-    EXPECT_TRUE(questions[0].text.contains(QStringLiteral("schedule.csv")))
+    EXPECT_TRUE(questions[0].text.contains(QStringLiteral("schedule.") + suffix))
         << questions[0].text.toStdString();
     EXPECT_TRUE(questions[0].text.contains(QStringLiteral("上書き")));
-    if (yes)
-        EXPECT_EQ(readAll(path), QByteArray::fromStdString(ScheduleCsv::text(resultOf(k420Months))));
-    else
+    ASSERT_EQ(services_.saveDialogs.size(), c.yes ? 1u : 2u);
+    if (!c.yes) {
+        EXPECT_EQ(services_.saveDialogs[1].suggestedPath, QFileInfo(path).absoluteFilePath());
+        EXPECT_EQ(services_.saveDialogs[1].caption, services_.saveDialogs[0].caption);
+        EXPECT_EQ(services_.saveDialogs[1].filter, services_.saveDialogs[0].filter);
+    }
+
+    QStringList expectedFiles{QFileInfo(path).fileName()};
+    QString written = c.yes ? path : QString();
+    if (!c.yes && c.another) {
+        written = savePath(QString::fromUtf8(c.another) + QLatin1Char('.') + suffix);
+        expectedFiles << QFileInfo(written).fileName();
+    }
+    if (written != path)
         EXPECT_EQ(readAll(path), QByteArray("old,file\r\n"));
-    EXPECT_EQ(saved(), QStringList{QStringLiteral("schedule.csv")});
+    if (!written.isEmpty()) {
+        if (c.pdf)
+            EXPECT_TRUE(readAll(written).startsWith("%PDF-")) << written.toStdString();
+        else
+            EXPECT_EQ(readAll(written), QByteArray::fromStdString(ScheduleCsv::text(resultOf(k420Months))));
+    }
+    expectedFiles.sort();
+    EXPECT_EQ(saved(), expectedFiles);
+    EXPECT_TRUE(services_.messagesOf(FakeAppServices::Kind::Error).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, OverwriteTest, ::testing::Bool(),
-                         [](const auto &info) { return info.param ? "Yes" : "No"; });
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Answers, OverwriteTest, ::testing::Values(
+    OverwriteCase{"CsvYes", false, true, nullptr},
+    OverwriteCase{"CsvNoThenAnotherName", false, false, "schedule2"},
+    OverwriteCase{"CsvNoThenCancel", false, false, nullptr},
+    OverwriteCase{"PdfYes", true, true, nullptr},
+    OverwriteCase{"PdfNoThenAnotherName", true, false, "別名"},
+    OverwriteCase{"PdfNoThenCancel", true, false, nullptr}),
+    [](const auto &info) { return std::string(info.param.name); });
+// clang-format on
 
 struct ReportCase {
     const char *name;

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -74,6 +76,15 @@ public:
                                         const QString &filter) override
     {
         saveDialogs.push_back({parent, caption, suggestedPath, filter});
+        // A flow that keeps asking (No to every overwrite question) would
+        // otherwise never end: past this many dialogs the user cancels.
+        if (saveDialogs.size() > kMaxSaveDialogs)
+            return std::nullopt;
+        if (!saveAnswers.empty()) {
+            std::optional<QString> answer = saveAnswers.front();
+            saveAnswers.pop_front();
+            return answer;
+        }
         return saveAnswer;
     }
     bool question(QWidget *parent, const QString &caption, const QString &text) override
@@ -112,8 +123,11 @@ public:
     std::vector<QString> printerSetupDocNames;
     std::vector<QString> printerSetupOutputFiles;
     std::vector<HelpCall> helpCalls;
-    // The save dialog's answer: a path, or nothing for cancel.
+    // The save dialog's answers, one per dialog in turn (a path, or nothing
+    // for cancel); when they are used up, saveAnswer every time.
+    std::deque<std::optional<QString>> saveAnswers;
     std::optional<QString> saveAnswer;
+    static constexpr std::size_t kMaxSaveDialogs = 1000;
     std::vector<SaveDialog> saveDialogs;
     bool questionAnswer = true;
     QImage clipboardImage;

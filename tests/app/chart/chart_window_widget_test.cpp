@@ -252,7 +252,9 @@ TEST_F(ChartWindowTest, SavesPngAndSvgWithASuggestedName)
     EXPECT_TRUE(services_.saveDialogs[1].suggestedPath.startsWith(out.path()));
 }
 
-TEST_F(ChartWindowTest, OverwriteAsksFirst)
+// No to the overwrite question brings the dialog back at the refused name: a
+// new name there is saved, Cancel saves nothing; the old file stays as it was.
+TEST_F(ChartWindowTest, OverwriteAsksFirstAndNoAsksForAnotherName)
 {
     calculate(kHukuri, 1000000, 3, 10);
     ChartWindow &chart = openChart();
@@ -263,13 +265,29 @@ TEST_F(ChartWindowTest, OverwriteAsksFirst)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("OLD");
     }
-    services_.saveAnswer = path;
+    const auto oldKept = [&path] {
+        QFile kept(path);
+        return kept.open(QIODevice::ReadOnly) && kept.readAll() == QByteArray("OLD");
+    };
     services_.questionAnswer = false;
+
+    services_.saveAnswers = {path, std::nullopt};
     chart.saveButton().click();
     ASSERT_EQ(services_.messagesOf(FakeAppServices::Kind::Question).size(), 1u);
-    QFile kept(path);
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), QByteArray("OLD"));
+    ASSERT_EQ(services_.saveDialogs.size(), 2u);
+    EXPECT_EQ(services_.saveDialogs[1].suggestedPath, QFileInfo(path).absoluteFilePath());
+    EXPECT_TRUE(oldKept());
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), QStringList{QStringLiteral("old.png")});
+
+    services_.saveAnswers = {path, out.filePath(QStringLiteral("new.svg"))};
+    chart.saveButton().click();
+    EXPECT_EQ(services_.messagesOf(FakeAppServices::Kind::Question).size(), 2u);
+    EXPECT_EQ(services_.saveDialogs.size(), 4u);
+    EXPECT_TRUE(oldKept());
+    QFile svg(out.filePath(QStringLiteral("new.svg")));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svg.readAll().contains("</svg>"));
+    EXPECT_TRUE(services_.messagesOf(FakeAppServices::Kind::Error).empty());
 }
 
 // A write that cannot grow the file (the fault of a full disk) leaves the old
