@@ -158,9 +158,15 @@ SafeFileWriter::Outcome createTemporary(const Target &target, Temporary &made)
             path += kRandomAlphabet[pick(random)];
         const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd < 0) {
-            if (errno == EEXIST)
+            const int error = errno;
+            if (error == EEXIST)
                 continue;
-            return failed(errno);
+            // /proc and /sys refuse a new file with ENOENT, which alone reads
+            // as "no such folder"; the folder being there says otherwise.
+            struct stat folder {};
+            if (error == ENOENT && ::stat(target.folder.c_str(), &folder) == 0 && S_ISDIR(folder.st_mode))
+                return {false, std::string(WriteFailureReason::kNoNewFiles), error};
+            return failed(error);
         }
         // Another writer's clean-up may have taken the file between its
         // creation and the lock: the name must still be this file.

@@ -18,6 +18,9 @@ public:
     static constexpr std::string_view kWriteStopped = "書き込みが途中で止まった";
     static constexpr std::string_view kNotProduced = "書き出しに失敗しました";
     static constexpr std::string_view kOutOfMemory = "メモリ不足";
+    // A folder that is there but takes no new file (/proc, /sys), which the
+    // system reports as if the folder were missing.
+    static constexpr std::string_view kNoNewFiles = "新しいファイルを作れないフォルダー";
 
     // The reason for an errno value; never empty, also for an unknown one.
     static std::string of(int error);

@@ -286,6 +286,30 @@ TEST_F(SafeFileWriterTest, TargetsThatAreNoFileToReplaceAreRefusedAndLeftAsTheyW
     EXPECT_FALSE(fs::exists(path("missing")));
 }
 
+// /proc takes no new file and says ENOENT, as for a missing folder: the
+// reason must not say the folder is missing when it is there.
+TEST(SafeFileWriterProcTest, AFolderThatTakesNoNewFileIsNotCalledMissing)
+{
+    std::error_code ignored;
+    if (!fs::is_directory("/proc/self", ignored))
+        GTEST_SKIP() << "no /proc here";
+    struct Case {
+        std::string target;
+        std::string_view reason;
+    };
+    const std::vector<Case> cases = {
+        {"/proc/kalvio.csv", WriteFailureReason::kNoNewFiles},
+        {"/proc/self/kalvio.csv", WriteFailureReason::kNoNewFiles},
+        {"/proc/kalvio-no-such-folder/kalvio.csv", "フォルダーがない"},
+    };
+    for (const Case &c : cases) {
+        const auto outcome = SafeFileWriter::write(c.target, "x");
+        EXPECT_FALSE(outcome.ok) << c.target;
+        EXPECT_EQ(outcome.reason, c.reason) << c.target;
+        EXPECT_FALSE(fs::exists(c.target, ignored)) << c.target;
+    }
+}
+
 TEST_F(SafeFileWriterTest, ALinkToAFileWritesThatFileAndStaysALink)
 {
     fs::create_directory(path("elsewhere"));
