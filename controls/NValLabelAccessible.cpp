@@ -2,6 +2,8 @@
 // know nothing of the number; this one reads it from the label.
 #include "controls/NValLabelAccessible.h"
 
+#include <algorithm>
+
 #include "controls/NValLabel.h"
 
 namespace kalvio {
@@ -20,6 +22,40 @@ QString NValLabelAccessible::text(QAccessible::Text t) const
     if (t == QAccessible::Value)
         return label()->displayText();
     return QAccessibleWidget::text(t);
+}
+
+void *NValLabelAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface *>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QString NValLabelAccessible::text(int startOffset, int endOffset) const
+{
+    const QString shown = label()->displayText();
+    startOffset = std::clamp(startOffset, 0, static_cast<int>(shown.size()));
+    endOffset = endOffset < 0 ? static_cast<int>(shown.size())
+                              : std::clamp(endOffset, startOffset, static_cast<int>(shown.size()));
+    return shown.mid(startOffset, endOffset - startOffset);
+}
+
+int NValLabelAccessible::characterCount() const
+{
+    return static_cast<int>(label()->displayText().size());
+}
+
+void NValLabelAccessible::selection(int, int *startOffset, int *endOffset) const
+{
+    *startOffset = 0;
+    *endOffset = 0;
+}
+
+QString NValLabelAccessible::attributes(int offset, int *startOffset, int *endOffset) const
+{
+    *startOffset = offset;
+    *endOffset = offset;
+    return {};
 }
 
 QAccessibleInterface *NValLabelAccessible::create(const QString &className, QObject *object)

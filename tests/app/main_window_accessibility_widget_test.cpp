@@ -53,6 +53,10 @@ TEST_F(AccessibilityTest, TotalsAreNamedAndGiveTheirShownNumbers)
         EXPECT_EQ(label->role(), QAccessible::StaticText);
         EXPECT_EQ(label->text(QAccessible::Name), QStringLiteral("合計 %1").arg(n));
         EXPECT_EQ(label->text(QAccessible::Value), total(n)->text()) << n;
+        // A screen reader reads the number through the text interface.
+        QAccessibleTextInterface *text = label->textInterface();
+        ASSERT_NE(text, nullptr) << n;
+        EXPECT_EQ(text->text(0, text->characterCount()), total(n)->text()) << n;
     }
     EXPECT_EQ(of(total(2))->text(QAccessible::Value), QStringLiteral("1,000,000"));
 }
