@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace kalvio {
 
 namespace {
@@ -178,6 +180,40 @@ QList<QRgb> AppPictures::iconPalette()
 QImage AppPictures::iconImage()
 {
     return drawIcon();
+}
+
+QImage AppPictures::iconImage(int size)
+{
+    const QImage icon = iconImage();
+    const int side = icon.width();
+    if (size % side == 0)
+        return icon.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    // Lengths in 1/size of a picture pixel: picture pixel i spans
+    // [i * size, (i + 1) * size), pixel x of the result [x * side, (x + 1) * side).
+    const auto overlap = [side, size](int out, int in) {
+        return std::max(0, std::min((out + 1) * side, (in + 1) * size) - std::max(out * side, in * size));
+    };
+    const int area = side * side;
+    QImage image(size, size, QImage::Format_RGB32);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            int red = 0;
+            int green = 0;
+            int blue = 0;
+            for (int j = y * side / size; j < side && j * size < (y + 1) * side; ++j) {
+                for (int i = x * side / size; i < side && i * size < (x + 1) * side; ++i) {
+                    const int weight = overlap(x, i) * overlap(y, j);
+                    const QRgb pixel = icon.pixel(i, j);
+                    red += qRed(pixel) * weight;
+                    green += qGreen(pixel) * weight;
+                    blue += qBlue(pixel) * weight;
+                }
+            }
+            image.setPixel(
+                x, y, qRgb((red + area / 2) / area, (green + area / 2) / area, (blue + area / 2) / area));
+        }
+    }
+    return image;
 }
 
 QImage AppPictures::printerImage()

@@ -23,6 +23,11 @@ public:
     // 16-colour palette, the button pictures in 24-bit colour with their
     // opaque background.
     static QImage iconImage();
+    // The icon at size x size for the desktop's icon theme: at a multiple of
+    // 32 each picture pixel a whole square, as crisp as the scalable icon; at
+    // other sizes each pixel the average of the picture pixels it covers,
+    // weighted by how much of each, so no row or column is dropped or doubled.
+    static QImage iconImage(int size);
     static QImage printerImage();
     static QImage portraitImage();
     // The 16 colours of the icon: the standard VGA palette.

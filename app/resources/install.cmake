@@ -1,5 +1,5 @@
 # Installation: the program and its chart and planner libraries, the desktop
-# entry, the scenario file's type and the icon where desktops look for them (kalvio-cli installs itself from cli/).
+# entry, the scenario file's type and the icons where desktops look for them (kalvio-cli installs itself from cli/).
 
 include(GNUInstallDirs)
 
@@ -33,13 +33,23 @@ set_target_properties(kalvio_icon_png PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAK
 target_include_directories(kalvio_icon_png PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(kalvio_icon_png PRIVATE kalvio_controls_logic Qt6::Gui)
 
-set(kalvio_icon_file ${CMAKE_CURRENT_BINARY_DIR}/kalvio.png)
-add_custom_command(OUTPUT ${kalvio_icon_file}
-  # Qt keeps a few allocations until exit; a sanitizer build must not fail on them here.
-  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen
-          $<TARGET_FILE:kalvio_icon_png> ${kalvio_icon_file}
-  DEPENDS kalvio_icon_png
-  COMMENT "Rendering the desktop icon"
-  VERBATIM)
-add_custom_target(kalvio_desktop_icon ALL DEPENDS ${kalvio_icon_file})
-install(FILES ${kalvio_icon_file} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)
+# The sizes desktops look for in the hicolor theme, each drawn from the
+# window's icon, and the scalable icon beside them.
+set(kalvio_icon_sizes 16 22 24 32 48 64 128 256)
+set(kalvio_icon_files)
+foreach(kalvio_icon_size IN LISTS kalvio_icon_sizes)
+  set(kalvio_icon_file ${CMAKE_CURRENT_BINARY_DIR}/icons/${kalvio_icon_size}/kalvio.png)
+  add_custom_command(OUTPUT ${kalvio_icon_file}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/icons/${kalvio_icon_size}
+    # Qt keeps a few allocations until exit; a sanitizer build must not fail on them here.
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen
+            $<TARGET_FILE:kalvio_icon_png> ${kalvio_icon_file} ${kalvio_icon_size}
+    DEPENDS kalvio_icon_png
+    COMMENT "Rendering the desktop icon at ${kalvio_icon_size} x ${kalvio_icon_size}"
+    VERBATIM)
+  list(APPEND kalvio_icon_files ${kalvio_icon_file})
+  install(FILES ${kalvio_icon_file}
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${kalvio_icon_size}x${kalvio_icon_size}/apps)
+endforeach()
+add_custom_target(kalvio_desktop_icon ALL DEPENDS ${kalvio_icon_files})
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/icon/kalvio.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
