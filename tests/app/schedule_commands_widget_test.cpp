@@ -381,6 +381,22 @@ TEST_P(SaveFailureTest, NameTakenByAFolder)
     EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
+// /proc is there but takes no new file: the reason says so, not that the
+// folder is missing.
+TEST_P(SaveFailureTest, FolderThatTakesNoNewFile)
+{
+    if (!QFileInfo(QStringLiteral("/proc/self")).isDir())
+        GTEST_SKIP() << "no /proc here";
+    calculate(k420Months);
+    const QString path = QStringLiteral("/proc/") + QString::fromUtf8(GetParam().fileName);
+    EXPECT_EQ(saveAndExpectRefusal(path), 0);
+    const auto errors = services_.messagesOf(FakeAppServices::Kind::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].text.endsWith(QStringLiteral("理由：新しいファイルを作れないフォルダー")))
+        << errors[0].text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
 INSTANTIATE_TEST_SUITE_P(Saves, SaveFailureTest,
                          ::testing::Values(FailureCase{"Csv", &ResultGridMenu::saveCsvAction, "schedule.csv"},
                                            FailureCase{"Pdf", &ResultGridMenu::savePdfAction, "report.pdf"}),
