@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -75,6 +76,21 @@ INSTANTIATE_TEST_SUITE_P(Answers, QuestionTest, ::testing::Values(
     [](const auto &info) { return std::string(info.param.name); });
 // clang-format on
 
+// Types a whole path into the dialog's name field and accepts it.
+// QFileDialog::selectFile leaves a name field that has the focus as it is,
+// so it would answer with the old name, depending on when the focus came.
+void acceptTyped(QFileDialog &dialog, const QString &path)
+{
+    auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    if (name == nullptr) {
+        ADD_FAILURE() << "the save dialog has no name field";
+        dialog.reject();
+        return;
+    }
+    name->setText(path);
+    QMetaObject::invokeMethod(&dialog, "accept");
+}
+
 class SaveDialogTest : public ::testing::Test {
 protected:
     QtAppServices services_;
@@ -141,10 +157,7 @@ TEST_F(SaveDialogTest, NoToOverwritingReopensTheDialogAtTheRefusedName)
                 folderAgain = dialog.directory().absolutePath();
                 selectedAgain = dialog.selectedFiles();
             },
-            [&another](QFileDialog &dialog) {
-                dialog.selectFile(another);
-                QMetaObject::invokeMethod(&dialog, "accept");
-            });
+            [&another](QFileDialog &dialog) { acceptTyped(dialog, another); });
     };
     const auto saidNo = [&] {
         closeNextDialog<QMessageBox>([&question](QMessageBox &box) { question = box.text(); },
@@ -156,8 +169,7 @@ TEST_F(SaveDialogTest, NoToOverwritingReopensTheDialogAtTheRefusedName)
     closeNextDialog<QFileDialog>([](QFileDialog &) {},
                                  [&](QFileDialog &dialog) {
                                      saidNo();
-                                     dialog.selectFile(existing);
-                                     QMetaObject::invokeMethod(&dialog, "accept");
+                                     acceptTyped(dialog, existing);
                                  });
 
     SaveFileFlow flow(services_);
