@@ -129,13 +129,13 @@ TEST_P(OverwriteTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo)
         written = savePath(QString::fromUtf8(c.another) + QLatin1Char('.') + suffix);
         expectedFiles << QFileInfo(written).fileName();
     }
-    if (written != path)
+    if (written != path) {
         EXPECT_EQ(readAll(path), QByteArray("old,file\r\n"));
-    if (!written.isEmpty()) {
-        if (c.pdf)
-            EXPECT_TRUE(readAll(written).startsWith("%PDF-")) << written.toStdString();
-        else
-            EXPECT_EQ(readAll(written), QByteArray::fromStdString(ScheduleCsv::text(resultOf(k420Months))));
+    }
+    if (!written.isEmpty() && c.pdf) {
+        EXPECT_TRUE(readAll(written).startsWith("%PDF-")) << written.toStdString();
+    } else if (!written.isEmpty()) {
+        EXPECT_EQ(readAll(written), QByteArray::fromStdString(ScheduleCsv::text(resultOf(k420Months))));
     }
     expectedFiles.sort();
     EXPECT_EQ(saved(), expectedFiles);

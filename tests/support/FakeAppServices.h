@@ -81,9 +81,14 @@ public:
         if (saveDialogs.size() > kMaxSaveDialogs)
             return std::nullopt;
         if (!saveAnswers.empty()) {
-            std::optional<QString> answer = saveAnswers.front();
+            // Taken apart rather than copied: GCC 12 takes a copied
+            // optional<QString> for uninitialised.
+            const bool cancelled = !saveAnswers.front().has_value();
+            const QString path = saveAnswers.front().value_or(QString());
             saveAnswers.pop_front();
-            return answer;
+            if (cancelled)
+                return std::nullopt;
+            return path;
         }
         return saveAnswer;
     }
