@@ -19,8 +19,8 @@ set(CPACK_PACKAGE_DESCRIPTION
     "Kalvio computes loan repayment, pension, savings and interest tables to the yen\n"
     "for Japanese-speaking users: ten calculation modes, up to 999 periods with five\n"
     "totals, a day count, copy for a spreadsheet and printing; and a housing loan\n"
-    "planner with bonus payments, rate changes and prepayments compared side by side.\n"
-    "kalvio-cli runs the same calculations from the command line.")
+    "planner with bonus payments, rate changes and prepayments compared side by\n"
+    "side.  kalvio-cli runs the same calculations from the command line.")
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 # The only shared objects, the chart and planner plugins in /usr/lib/kalvio,
 # are private and loaded by their paths: no shlibs entry and no ldconfig calls, which CPack's own
