@@ -11,6 +11,13 @@ namespace {
 
 class AccessibilityTest : public MainWindowFixture {
 protected:
+    // Qt hands table header cells over new and unregistered; an interface
+    // is deleted through the registry only.
+    static void release(const QList<QAccessibleInterface *> &cells)
+    {
+        for (QAccessibleInterface *cell : cells)
+            QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(cell));
+    }
     static QAccessibleInterface *of(QObject *object)
     {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
@@ -84,6 +91,8 @@ TEST_F(AccessibilityTest, GridCellsGiveTheirTextsAndHeaders)
         ASSERT_EQ(rowHeaders.size(), 1);
         EXPECT_EQ(columnHeaders.front()->text(QAccessible::Name), this->cell(col, 0));
         EXPECT_EQ(rowHeaders.front()->text(QAccessible::Name), this->cell(0, row));
+        release(columnHeaders);
+        release(rowHeaders);
     }
 }
 
