@@ -98,6 +98,7 @@ void MainWindow::createControls()
 
     resultGrid_ = place(new ResultGridView(this), "StringGrid1", 0, 112, 627, 213);
     resultGrid_->setFont(GothicFont::ofPixelSize(GothicFont::kEntryPixels));
+    resultGrid_->setAccessibleName(QStringLiteral("計算結果の表"));
     gridMenu_ = new ResultGridMenu(*resultGrid_);
 
     auto *compact = new CompactStyle(this);

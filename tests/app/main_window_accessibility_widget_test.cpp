@@ -74,6 +74,7 @@ TEST_F(AccessibilityTest, GridCellsGiveTheirTextsAndHeaders)
     calculateExample();
     QAccessibleInterface *table = of(grid());
     ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("計算結果の表"));
     QAccessibleTableInterface *cells = table->tableInterface();
     ASSERT_NE(cells, nullptr);
     // Grid row r, column c is the table's cell (r - 1, c - 1); row 0 and
