@@ -16,8 +16,7 @@
 #include "app/planner/PlanReport.h"
 #include "app/planner/PlannerHost.h"
 #include "app/platform/AppServices.h"
-#include "app/schedule/PrintFailure.h"
-#include "app/schedule/PrintToFile.h"
+#include "app/schedule/ReportPrintJob.h"
 #include "app/schedule/SaveFileFlow.h"
 #include "app/schedule/ScheduleReportPainter.h"
 #include "planner/ScenarioFile.h"
@@ -203,28 +202,8 @@ void PlanWindow::printReport()
     printer_->setPrintRange(QPrinter::AllPages);
     if (!host_.services().printerSetup(this, *printer_, ScheduleReportPainter(*printer_, report).pageCount()))
         return;
-    std::vector<ScheduleReportLayout::PageRange> ranges;
-    if (printer_->printRange() == QPrinter::PageRange)
-        for (const QPageRanges::Range &range : printer_->pageRanges().toRangeList())
-            ranges.push_back({range.from, range.to});
-    const QString failed = QStringLiteral("表を印刷できませんでした。");
-    // Printed to a file, the job is a save: the file there is replaced only
-    // by a whole report, and a failure says why.
-    if (PrintToFile::applies(*printer_)) {
-        const SafeFileWriter::Outcome written =
-            PrintToFile::print(*printer_, [&report, &ranges](QPagedPaintDevice &device) {
-                return ScheduleReportPainter(device, report).paint(ranges) ==
-                       ScheduleReportPainter::Outcome::Painted;
-            });
-        if (!written.ok)
-            host_.services().errorMessage(
-                this, windowCaption(),
-                PrintFailure::message(*printer_, failed, QString::fromStdString(written.reason)));
-        return;
-    }
-    const ScheduleReportPainter::Outcome outcome = ScheduleReportPainter(*printer_, report).paint(ranges);
-    if (outcome != ScheduleReportPainter::Outcome::Painted || printer_->printerState() == QPrinter::Error)
-        host_.services().errorMessage(this, windowCaption(), PrintFailure::message(*printer_, failed));
+    if (const std::optional<QString> problem = ReportPrintJob::print(*printer_, report))
+        host_.services().errorMessage(this, windowCaption(), *problem);
 }
 
 void PlanWindow::saveChart()

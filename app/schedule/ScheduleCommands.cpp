@@ -2,10 +2,8 @@
 #include "app/schedule/ScheduleCommands.h"
 
 #include "app/platform/AppServices.h"
-#include "app/schedule/PrintFailure.h"
-#include "app/schedule/PrintToFile.h"
+#include "app/schedule/ReportPrintJob.h"
 #include "app/schedule/SaveFileFlow.h"
-#include "app/schedule/ScheduleReportLayout.h"
 #include "app/schedule/ScheduleReportPainter.h"
 #include "resulttext/ScheduleCsv.h"
 #include "resulttext/ScheduleTsv.h"
@@ -45,16 +43,6 @@ void offerFileName(QPrinter &printer, const QString &stem)
 }
 
 // The pages picked in the printer dialog; none for every page.
-std::vector<ScheduleReportLayout::PageRange> chosenRanges(const QPrinter &printer)
-{
-    std::vector<ScheduleReportLayout::PageRange> ranges;
-    if (printer.printRange() != QPrinter::PageRange)
-        return ranges;
-    for (const QPageRanges::Range &range : printer.pageRanges().toRangeList())
-        ranges.push_back({range.from, range.to});
-    return ranges;
-}
-
 } // namespace
 
 ScheduleCommands::ScheduleCommands(AppServices &services, QWidget &window, SaveFileFlow &saveFlow)
@@ -137,36 +125,8 @@ void ScheduleCommands::printReport()
     printer_->setDocName(stem);
     if (!accepted)
         return;
-
-    const std::vector<ScheduleReportLayout::PageRange> ranges = chosenRanges(*printer_);
-    // The paper may have changed in the dialog, and with it the page count.
-    const ScheduleReportPainter painter(*printer_, report);
-    const int pageCount = painter.pageCount();
-    if (ScheduleReportLayout::pagesIn(ranges, pageCount).empty()) {
-        services_.errorMessage(
-            &window_, caption(),
-            QStringLiteral("選んだページ範囲に印刷するページがありません。表は %1 ページです。")
-                .arg(pageCount));
-        return;
-    }
-    const QString failed = QStringLiteral("表を印刷できませんでした。");
-    // Printed to a file, the job is a save: the file there is replaced only
-    // by a whole report, and a failure says why.
-    if (PrintToFile::applies(*printer_)) {
-        const SafeFileWriter::Outcome written =
-            PrintToFile::print(*printer_, [&report, &ranges](QPagedPaintDevice &device) {
-                return ScheduleReportPainter(device, report).paint(ranges) ==
-                       ScheduleReportPainter::Outcome::Painted;
-            });
-        if (!written.ok)
-            services_.errorMessage(
-                &window_, caption(),
-                PrintFailure::message(*printer_, failed, QString::fromStdString(written.reason)));
-        return;
-    }
-    const ScheduleReportPainter::Outcome outcome = painter.paint(ranges);
-    if (outcome != ScheduleReportPainter::Outcome::Painted || printer_->printerState() == QPrinter::Error)
-        services_.errorMessage(&window_, caption(), PrintFailure::message(*printer_, failed));
+    if (const std::optional<QString> problem = ReportPrintJob::print(*printer_, report))
+        services_.errorMessage(&window_, caption(), *problem);
 }
 
 std::optional<QString> ScheduleCommands::askSavePath(const QString &dialogCaption, const QString &suffix,
